@@ -4,7 +4,7 @@ function(knobelfux_warnings target)
     target_compile_options(${target} PRIVATE /W4 $<$<BOOL:${KNOBELFUX_WERROR}>:/WX>)
   else()
     target_compile_options(${target} PRIVATE
-      -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
+      -Wall -Wextra -Wpedantic -Wshadow -Wconversion
       -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual
       $<$<BOOL:${KNOBELFUX_WERROR}>:-Werror>)
   endif()

@@ -1,15 +1,96 @@
-// Quaz.cpp: the entry point of Knobelfux.
-#include <QApplication>
-#include <QWidget>
+// Quaz.cpp: the entry point of Knobelfux – splash window, main window, dialogs, event loop.
+#include "Quaz.h"
+
+#include "MainQuaz.h"
+#include "anwendung.h"
+#include "fehler.h"
+#include "optionen_dlg.h"
+#include "spiel_dlg.h"
+#include "svgbild.h"
+
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QLocale>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+constexpr int kSplashMindestens = 2000;  // ms
+
+void startFehler(const QString& meldung)
+{
+  QMessageBox::critical(nullptr, QStringLiteral("Fehler"), meldung);
+}
+
+}  // namespace
+
+Tfrm_splash::Tfrm_splash()
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+  setObjectName(QStringLiteral("frm_splash"));
+  setWindowTitle(QStringLiteral("frm_splash"));
+  setProperty("hilfeKontext", 100);
+  setFixedSize(483, 379);
+
+  auto* Panel1 = new QFrame(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Panel1->setLineWidth(2);
+  auto* Image1 = new SvgBild(QStringLiteral(":/bilder/splash.svg"), Panel1);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setAccessibleName(QStringLiteral("Knobelfux"));
+  auto* innen = new QVBoxLayout(Panel1);
+  innen->setContentsMargins(2, 2, 2, 2);
+  innen->addWidget(Image1);
+  auto* aussen = new QVBoxLayout(this);
+  aussen->setContentsMargins(0, 0, 0, 0);
+  aussen->addWidget(Panel1);
+
+  if (const QScreen* bildschirm = screen())
+    move(bildschirm->availableGeometry().center() - rect().center());
+}
 
 int main(int argc, char* argv[])
 {
-  QApplication app(argc, argv);
+  KfAnwendung app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Knobelfux"));
   QApplication::setOrganizationName(QStringLiteral("Pragwerk"));
-  QWidget fenster;
-  fenster.setWindowTitle(QStringLiteral("Knobelfux"));
-  fenster.resize(473, 648);
-  fenster.show();
-  return QApplication::exec();
+  QApplication::setApplicationVersion(QStringLiteral(KNOBELFUX_VERSION));
+  QGuiApplication::setDesktopFileName(QStringLiteral("de.pragwerk.Knobelfux"));
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  KfAnwendung::ladeQtUebersetzung();
+
+  try {
+    auto frm_splash = std::make_unique<Tfrm_splash>();
+    frm_splash->show();
+    frm_splash->repaint();
+    QApplication::processEvents();
+    QElapsedTimer splashZeit;
+    splashZeit.start();
+
+    auto frm_main = std::make_unique<Tfrm_main>();
+    auto* dlg_optionen = new Tdlg_optionen(frm_main.get());
+    auto* dlg_spiel = new Tdlg_spiel(frm_main.get());
+    frm_main->setzeDialoge(dlg_optionen, dlg_spiel);
+
+    // The main window appears once the splash has been seen for two seconds; the event
+    // loop keeps running meanwhile, so the splash stays painted.
+    const auto rest = std::max<qint64>(0, kSplashMindestens - splashZeit.elapsed());
+    QTimer::singleShot(static_cast<int>(rest), frm_main.get(), [&frm_main, &frm_splash] {
+      frm_main->show();
+      frm_splash.reset();
+    });
+    return QApplication::exec();
+  } catch (const kf::Fehler& e) {
+    startFehler(QString::fromUtf8(e.what()) + QStringLiteral(". Programm kann nicht gestartet werden."));
+  } catch (...) {
+    startFehler(QStringLiteral("Programm kann nicht gestartet werden")
+                + QStringLiteral(". Es ist ein schwerer Ausnahmefehler aufgetreten."));
+  }
+  return -1;
 }

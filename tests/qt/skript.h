@@ -1,0 +1,56 @@
+// skript.h: a scripted stand-in for the main window's questions, file dialogs, modal
+// dialogs and messages. Each answer is taken from a queue; what was asked is recorded.
+#pragma once
+
+#include "rueckfrage.h"
+
+#include <QDialog>
+#include <QFileDialog>
+
+#include <deque>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class SkriptFrage : public Rueckfrage {
+public:
+  std::deque<bool> antworten;                        // Yes = true
+  std::deque<QString> dateien;                       // chosen files; "" = cancelled
+  std::deque<std::function<int(QDialog&)>> dialoge;  // what the player does in a dialog
+
+  std::vector<QString> fragen;
+  std::vector<QString> dateiTitel;
+  std::vector<QString> fehlerMeldungen;
+  std::vector<QString> informationen;
+  std::vector<QString> dialogNamen;
+
+  bool jaNein(QWidget*, const QString& frage) override
+  {
+    fragen.push_back(frage);
+    return nimm(antworten, "Ja/Nein-Frage");
+  }
+  QString datei(QFileDialog& dialog) override
+  {
+    dateiTitel.push_back(dialog.windowTitle());
+    return nimm(dateien, "Dateiauswahl");
+  }
+  int modal(QDialog& dialog) override
+  {
+    dialogNamen.push_back(dialog.objectName());
+    return nimm(dialoge, "Dialog")(dialog);
+  }
+  void fehler(QWidget*, const QString& meldung) override { fehlerMeldungen.push_back(meldung); }
+  void information(QWidget*, const QString& meldung) override { informationen.push_back(meldung); }
+
+private:
+  template <class T>
+  static T nimm(std::deque<T>& schlange, const char* was)
+  {
+    if (schlange.empty())
+      throw std::logic_error(std::string("nicht geskriptet: ") + was);
+    T wert = std::move(schlange.front());
+    schlange.pop_front();
+    return wert;
+  }
+};

@@ -1,0 +1,113 @@
+// MainQuaz.h: the main window. It owns the one game state, shows it on the board and
+// drives it through the commands.
+#pragma once
+
+#include "rueckfrage.h"
+#include "spiel.h"
+
+#include <QFrame>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class Ribbon;
+class Tdlg_optionen;
+class Tdlg_spiel;
+
+// The board panel: a double-click on its free area minimises the window.
+class BrettPanel : public QFrame {
+  Q_OBJECT
+public:
+  using QFrame::QFrame;
+Q_SIGNALS:
+  void doppelklick();
+protected:
+  void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
+};
+
+class Tfrm_main : public QMainWindow {
+  Q_OBJECT
+public:
+  explicit Tfrm_main(std::unique_ptr<Rueckfrage> frage = std::make_unique<QtRueckfrage>(),
+                     QWidget* eltern = nullptr);
+  ~Tfrm_main() override;
+
+  // The two long-lived dialogs, created after the main window.
+  void setzeDialoge(Tdlg_optionen* optionen, Tdlg_spiel* spiel);
+
+  kf::Spiel spiel;
+
+  // The commands.
+  QAction* act_new = nullptr;
+  QAction* act_open = nullptr;
+  QAction* act_save = nullptr;
+  QAction* act_save_as = nullptr;
+  QAction* act_end = nullptr;
+  QAction* act_play = nullptr;
+  QAction* act_options = nullptr;
+  QAction* act_help = nullptr;
+  QAction* act_information = nullptr;
+  QAction* kurz_spiel = nullptr;
+  QAction* kurz_optionen = nullptr;
+
+  Ribbon* rib_knobelfux = nullptr;
+  BrettPanel* Panel = nullptr;
+  QMenu* pop_menu = nullptr;
+  QTimer Timer;
+
+  QLineEdit* feld(int zeile, int spalte) const;
+  QLabel* statusPanel(int index) const;
+
+  // Shows or hides rows 12 to 14 and digit columns 4 and 5; texts are kept.
+  void zeig(bool rows15, bool digits6);
+  // Empties the board and resets the clock display.
+  void loesch();
+  // Starts a new game in place (no question).
+  void neustart();
+
+  // Command handlers.
+  void act_neuExecute();
+  void act_oeffnenExecute();
+  void act_speichernExecute();
+  void act_sp_unterExecute();
+  void act_beendenExecute();
+  void act_spielExecute();
+  void act_optionenExecute();
+  void act_hilfeExecute();
+  void act_infoExecute();
+  void kurz_spielExecute();
+  void kurz_optionenExecute();
+
+  void TimerTimer();
+  void PanelDblClick();
+  void AppException(const QString& meldung);
+
+protected:
+  void showEvent(QShowEvent* ereignis) override;
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+  void FormCreate();
+  void FormShow();
+  void erzeugeAktionen();
+  void erzeugeRibbon();
+  void erzeugeBrett();
+  void erzeugeStatusleiste();
+  void erzeugeKontextmenue();
+  // Brings the board, the clock display and the timer in line with the game state.
+  void zeigeSpiel();
+
+  std::unique_ptr<Rueckfrage> frage_;
+  Tdlg_optionen* dlg_optionen_ = nullptr;
+  Tdlg_spiel* dlg_spiel_ = nullptr;
+  std::array<std::array<QLineEdit*, kf::kSpalten>, kf::kZeilen> felder_{};
+  std::array<std::array<QLabel*, 3>, kf::kZeilen> beschriftungen_{};
+  std::array<QLabel*, 3> statusPanels_{};
+  bool gezeigt_ = false;
+};

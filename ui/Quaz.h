@@ -1,0 +1,9 @@
+// Quaz.h: start-up of Knobelfux and its splash window.
+#pragma once
+
+#include <QWidget>
+
+class Tfrm_splash : public QWidget {
+public:
+  Tfrm_splash();
+};
