@@ -372,6 +372,24 @@ void Tfrm_main::act_beendenExecute()
   close();
 }
 
+void Tfrm_main::act_spielExecute()
+{
+  dlg_spiel_->zeigeFuenfUndSechs(spiel.ziffern > 5);
+  if (frage_->modal(*dlg_spiel_) != QDialog::Accepted)
+    return;
+
+  const kf::Zug zug = spiel.rate(dlg_spiel_->tipp());
+  zeigeSpiel();
+  if (zug.ausgang == kf::Ausgang::weiter)
+    return;
+
+  // The clock has stopped already; the message shows the final time beside it.
+  frage_->information(this, QString::fromStdString(zug.meldung));
+  neustart();
+  if (zug.ausgang == kf::Ausgang::gewonnen)
+    dlg_spiel_->btn_resetClick();
+}
+
 void Tfrm_main::kurz_spielExecute()
 {
   act_spielExecute();
@@ -387,7 +405,6 @@ void Tfrm_main::act_neuExecute() {}
 void Tfrm_main::act_oeffnenExecute() {}
 void Tfrm_main::act_speichernExecute() {}
 void Tfrm_main::act_sp_unterExecute() {}
-void Tfrm_main::act_spielExecute() {}
 void Tfrm_main::act_optionenExecute() {}
 void Tfrm_main::act_hilfeExecute() {}
 void Tfrm_main::act_infoExecute() {}

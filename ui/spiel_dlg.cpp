@@ -1,8 +1,310 @@
 // spiel_dlg.cpp: the guess input dialog.
 #include "spiel_dlg.h"
 
-Tdlg_spiel::Tdlg_spiel(QWidget* eltern) : QDialog(eltern)
+#include <QApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kFeldLinks[kf::kZiffernMax] = {16, 59, 103, 147, 188, 230};
+constexpr const char* kZiffernWorte[10] = {"null", "eins", "zwei", "drei", "vier",
+                                           "fuenf", "sechs", "sieben", "acht", "neun"};
+// Design positions of the tiles: lefts per digit, one top per tile row.
+constexpr int kKachelLinks[3][10] = {{35, 64, 92, 132, 162, 191, 223, 254, 279, 310},
+                                     {33, 64, 92, 132, 162, 191, 223, 254, 279, 310},
+                                     {35, 64, 92, 132, 162, 191, 223, 254, 279, 310}};
+constexpr int kKachelOben[3] = {188, 214, 162};
+
+const QString& mimeTyp()
+{
+  static const QString typ = QString::fromLatin1(kZiffernMime);
+  return typ;
+}
+
+QString kachelAus(const QMimeData* daten)
+{
+  if (daten == nullptr || !daten->hasFormat(mimeTyp()))
+    return {};
+  return QString::fromUtf8(daten->data(mimeTyp()));
+}
+
+}  // namespace
+
+Ziffernfeld::Ziffernfeld(QWidget* eltern) : QSpinBox(eltern)
+{
+  setRange(0, 9);
+  setValue(5);
+  setAlignment(Qt::AlignCenter);
+  lineEdit()->setMaxLength(1);
+  // Tiles land on the field, not as text in its editor.
+  lineEdit()->setAcceptDrops(false);
+  setAcceptDrops(true);
+  connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+    if (text.size() == 1 && text.at(0).isDigit())
+      Q_EMIT zifferGetippt();
+  });
+}
+
+int Ziffernfeld::ziffer() const
+{
+  bool zahl = false;
+  const int wert = cleanText().toInt(&zahl);
+  return zahl ? std::clamp(wert, minimum(), maximum()) : minimum();
+}
+
+void Ziffernfeld::dragEnterEvent(QDragEnterEvent* ereignis)
+{
+  if (!kachelAus(ereignis->mimeData()).isEmpty())
+    ereignis->acceptProposedAction();
+  else
+    ereignis->ignore();
+}
+
+void Ziffernfeld::dragMoveEvent(QDragMoveEvent* ereignis)
+{
+  if (!kachelAus(ereignis->mimeData()).isEmpty())
+    ereignis->acceptProposedAction();
+  else
+    ereignis->ignore();
+}
+
+void Ziffernfeld::dropEvent(QDropEvent* ereignis)
+{
+  const QString kachel = kachelAus(ereignis->mimeData());
+  if (kachel.isEmpty()) {
+    ereignis->ignore();
+    return;
+  }
+  ereignis->acceptProposedAction();
+  Q_EMIT kachelAbgelegt(kachel, ereignis->position().toPoint());
+}
+
+Ziffernkachel::Ziffernkachel(int ziffer, QWidget* eltern)
+    : QLabel(QString::number(ziffer), eltern), ziffer_(ziffer)
+{
+  QFont schrift = font();
+  schrift.setBold(true);
+  schrift.setPixelSize(16);
+  setFont(schrift);
+  setAlignment(Qt::AlignCenter);
+  setCursor(Qt::OpenHandCursor);
+  resize(std::max(11, fontMetrics().horizontalAdvance(text()) + 2), 20);
+  setAccessibleName(QStringLiteral("Ziffer %1").arg(ziffer));
+}
+
+void Ziffernkachel::mousePressEvent(QMouseEvent* ereignis)
+{
+  gedrueckt_ = ereignis->button() == Qt::LeftButton;
+  druckPunkt_ = ereignis->position().toPoint();
+  if (!gedrueckt_)
+    QLabel::mousePressEvent(ereignis);
+}
+
+void Ziffernkachel::mouseMoveEvent(QMouseEvent* ereignis)
+{
+  if (!gedrueckt_ || !(ereignis->buttons() & Qt::LeftButton))
+    return;
+  if ((ereignis->position().toPoint() - druckPunkt_).manhattanLength()
+      < QApplication::startDragDistance())
+    return;
+  gedrueckt_ = false;
+  Q_EMIT ziehen(this);
+}
+
+Tdlg_spiel::Tdlg_spiel(QWidget* eltern)
+    : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      ziehe([](QDrag& drag) { return drag.exec(Qt::MoveAction); })
 {
   setObjectName(QStringLiteral("dlg_spiel"));
   setWindowTitle(QStringLiteral("Spiel eingeben"));
+  setProperty("hilfeKontext", 102);
+  setFixedSize(567, 290);
+  setAcceptDrops(true);
+
+  grb_spiel = new QGroupBox(QStringLiteral("Ziffern"), this);
+  grb_spiel->setObjectName(QStringLiteral("grb_spiel"));
+  grb_spiel->setGeometry(132, 8, 283, 73);
+  for (int i = 0; i < kf::kZiffernMax; ++i) {
+    auto* feld = new Ziffernfeld(grb_spiel);
+    feld->setObjectName(QStringLiteral("spe_zahl_%1").arg(i));
+    feld->setGeometry(kFeldLinks[i], 32, 30, 22);
+    feld->setToolTip(QStringLiteral("Ziffer %1 ").arg(i + 1));
+    feld->setStatusTip(QStringLiteral("Ziffer %1 eingeben").arg(i + 1));
+    feld->setAccessibleName(QStringLiteral("Ziffer %1").arg(i + 1));
+    feld->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    // Queued: the field finishes taking the key before the focus moves on.
+    connect(feld, &Ziffernfeld::zifferGetippt, this, [this, i] { naechstesFeld(i); },
+            Qt::QueuedConnection);
+    connect(feld, &Ziffernfeld::kachelAbgelegt, this,
+            [this, i](const QString& kachelName, QPoint wo) { ablegenAufFeld(i, kachelName, wo); });
+    spe_zahl[static_cast<std::size_t>(i)] = feld;
+  }
+
+  for (int reihe = 0; reihe < 3; ++reihe) {
+    for (int ziffer = 0; ziffer < 10; ++ziffer) {
+      auto* k = new Ziffernkachel(ziffer, this);
+      k->setObjectName(QStringLiteral("lbl_%1%2")
+                           .arg(QLatin1String(kZiffernWorte[ziffer]))
+                           .arg(reihe == 0 ? QString() : QString::number(reihe)));
+      k->move(kKachelLinks[reihe][ziffer], kKachelOben[reihe]);
+      connect(k, &Ziffernkachel::ziehen, this, &Tdlg_spiel::starteZiehen);
+      kacheln[static_cast<std::size_t>(reihe * 10 + ziffer)] = k;
+    }
+  }
+
+  btn_ok = new QPushButton(QStringLiteral("OK"), this);
+  btn_ok->setObjectName(QStringLiteral("btn_ok"));
+  btn_ok->setGeometry(142, 248, 75, 25);
+  btn_ok->setDefault(true);
+  connect(btn_ok, &QPushButton::clicked, this, &QDialog::accept);
+
+  btn_cancel = new QPushButton(QStringLiteral("&Abbrechen"), this);
+  btn_cancel->setObjectName(QStringLiteral("btn_cancel"));
+  btn_cancel->setGeometry(223, 248, 81, 25);
+  btn_cancel->setAutoDefault(false);
+  connect(btn_cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+  btm_help = new QPushButton(QIcon(QStringLiteral(":/icons/07-hilfe.svg")), QStringLiteral("&Hilfe "), this);
+  btm_help->setObjectName(QStringLiteral("btm_help"));
+  btm_help->setGeometry(310, 248, 75, 25);
+  btm_help->setAutoDefault(false);
+  connect(btm_help, &QPushButton::clicked, this, [this] { Q_EMIT hilfeAngefordert(102); });
+
+  btn_reset = new QPushButton(QStringLiteral("&Reset"), this);
+  btn_reset->setObjectName(QStringLiteral("btn_reset"));
+  btn_reset->setGeometry(432, 8, 81, 25);
+  btn_reset->setAutoDefault(false);
+  connect(btn_reset, &QPushButton::clicked, this, &Tdlg_spiel::btn_resetClick);
+
+  setTabOrder(spe_zahl[5], btn_ok);
+  setTabOrder(btn_ok, btn_cancel);
+  setTabOrder(btn_cancel, btm_help);
+  setTabOrder(btm_help, btn_reset);
+}
+
+void Tdlg_spiel::zeigeFuenfUndSechs(bool sichtbar)
+{
+  spe_zahl[4]->setVisible(sichtbar);
+  spe_zahl[5]->setVisible(sichtbar);
+}
+
+kf::Ziffern Tdlg_spiel::tipp() const
+{
+  kf::Ziffern werte{};
+  for (std::size_t i = 0; i < werte.size(); ++i)
+    werte[i] = static_cast<std::uint32_t>(spe_zahl[i]->ziffer());
+  return werte;
+}
+
+void Tdlg_spiel::setzeTipp(const kf::Ziffern& werte)
+{
+  for (std::size_t i = 0; i < werte.size(); ++i)
+    spe_zahl[i]->setValue(static_cast<int>(werte[i]));
+}
+
+void Tdlg_spiel::btn_resetClick()
+{
+  for (auto* feld : spe_zahl)
+    feld->setValue(5);
+  for (std::size_t i = 0; i < kacheln.size(); ++i)
+    kacheln[i]->move(30 * static_cast<int>(i % 10 + 1), 180);
+}
+
+Ziffernkachel* Tdlg_spiel::kachel(const QString& name) const
+{
+  for (auto* k : kacheln)
+    if (k->objectName() == name)
+      return k;
+  return nullptr;
+}
+
+void Tdlg_spiel::enddrag(QLabel* k, QWidget* ziel, int x, int y)
+{
+  const auto feld = std::find(spe_zahl.begin(), spe_zahl.end(), ziel);
+  if (feld != spe_zahl.end()) {
+    // Parked just below the group box, under the field it was dropped on.
+    k->move((*feld)->x() + 140, 80);
+  } else if (ziel == this && y > 20 && y < frameGeometry().height()) {
+    k->move(x, y);
+    k->repaint();
+  } else {
+    k->repaint();
+  }
+}
+
+bool Tdlg_spiel::nimmtAufFlaecheAn(QPoint wo) const
+{
+  // Only the free surface: a button, the group box or another tile refuses the tile.
+  return wo.y() > 20 && childAt(wo) == nullptr;
+}
+
+void Tdlg_spiel::dragEnterEvent(QDragEnterEvent* ereignis)
+{
+  if (!kachelAus(ereignis->mimeData()).isEmpty())
+    ereignis->acceptProposedAction();
+  else
+    ereignis->ignore();
+}
+
+void Tdlg_spiel::dragMoveEvent(QDragMoveEvent* ereignis)
+{
+  const QPoint wo = ereignis->position().toPoint();
+  if (!kachelAus(ereignis->mimeData()).isEmpty() && nimmtAufFlaecheAn(wo))
+    ereignis->acceptProposedAction();
+  else
+    ereignis->ignore(QRect(wo, QSize(1, 1)));
+}
+
+void Tdlg_spiel::dropEvent(QDropEvent* ereignis)
+{
+  const QPoint wo = ereignis->position().toPoint();
+  auto* k = kachel(kachelAus(ereignis->mimeData()));
+  if (k == nullptr || !nimmtAufFlaecheAn(wo)) {
+    ereignis->ignore();
+    return;
+  }
+  ereignis->acceptProposedAction();
+  enddrag(k, this, wo.x(), wo.y());
+}
+
+void Tdlg_spiel::ablegenAufFeld(int feld, const QString& kachelName, QPoint wo)
+{
+  auto* k = kachel(kachelName);
+  if (k == nullptr)
+    return;
+  auto* ziel = spe_zahl[static_cast<std::size_t>(feld)];
+  ziel->setValue(k->ziffer());
+  enddrag(k, ziel, wo.x(), wo.y());
+}
+
+void Tdlg_spiel::starteZiehen(Ziffernkachel* k)
+{
+  auto* daten = new QMimeData;
+  daten->setData(mimeTyp(), k->objectName().toUtf8());
+  auto* drag = new QDrag(k);
+  drag->setMimeData(daten);
+  drag->setPixmap(k->grab());
+  drag->setHotSpot(k->rect().center());
+  const bool abgelehnt = ziehe(*drag) == Qt::IgnoreAction;
+  drag->deleteLater();
+  if (abgelehnt)
+    enddrag(k, nullptr, 0, 0);
+}
+
+void Tdlg_spiel::naechstesFeld(int feld)
+{
+  for (int i = feld + 1; i < kf::kZiffernMax; ++i) {
+    auto* naechstes = spe_zahl[static_cast<std::size_t>(i)];
+    if (naechstes->isVisibleTo(this)) {
+      naechstes->setFocus(Qt::TabFocusReason);
+      naechstes->selectAll();
+      return;
+    }
+  }
+  btn_ok->setFocus(Qt::TabFocusReason);
 }

@@ -1,10 +1,102 @@
-// spiel_dlg.h: the guess input dialog.
+// spiel_dlg.h: the guess input dialog – six digit fields and thirty digit tiles that
+// can be dragged onto them.
 #pragma once
 
+#include "regeln.h"
+
 #include <QDialog>
+#include <QLabel>
+#include <QSpinBox>
+
+#include <array>
+#include <functional>
+
+class QDrag;
+class QGroupBox;
+class QPushButton;
+
+// The MIME type of a dragged tile; its data is the tile's object name.
+inline constexpr char kZiffernMime[] = "application/x-knobelfux-ziffer";
+
+// One digit field: 0 to 9, one character; an empty field or a lone sign reads 0.
+class Ziffernfeld : public QSpinBox {
+  Q_OBJECT
+public:
+  explicit Ziffernfeld(QWidget* eltern = nullptr);
+  int ziffer() const;
+
+Q_SIGNALS:
+  void zifferGetippt();
+  void kachelAbgelegt(const QString& kachel, QPoint wo);
+
+protected:
+  void dragEnterEvent(QDragEnterEvent* ereignis) override;
+  void dragMoveEvent(QDragMoveEvent* ereignis) override;
+  void dropEvent(QDropEvent* ereignis) override;
+};
+
+// One digit tile. A left-button drag that has gone the platform's drag distance starts
+// dragging it.
+class Ziffernkachel : public QLabel {
+  Q_OBJECT
+public:
+  Ziffernkachel(int ziffer, QWidget* eltern);
+  int ziffer() const { return ziffer_; }
+
+Q_SIGNALS:
+  void ziehen(Ziffernkachel* kachel);
+
+protected:
+  void mousePressEvent(QMouseEvent* ereignis) override;
+  void mouseMoveEvent(QMouseEvent* ereignis) override;
+
+private:
+  int ziffer_;
+  QPoint druckPunkt_;
+  bool gedrueckt_ = false;
+};
 
 class Tdlg_spiel : public QDialog {
   Q_OBJECT
 public:
   explicit Tdlg_spiel(QWidget* eltern = nullptr);
+
+  std::array<Ziffernfeld*, kf::kZiffernMax> spe_zahl{};
+  std::array<Ziffernkachel*, 30> kacheln{};  // lbl_null..lbl_neun, lbl_null1.., lbl_null2..
+  QGroupBox* grb_spiel = nullptr;
+  QPushButton* btn_ok = nullptr;
+  QPushButton* btn_cancel = nullptr;
+  QPushButton* btm_help = nullptr;
+  QPushButton* btn_reset = nullptr;
+
+  // Shows or hides fields 5 and 6 (a four-digit game); hidden fields keep their values.
+  void zeigeFuenfUndSechs(bool sichtbar);
+  // The six values, field 1 first.
+  kf::Ziffern tipp() const;
+  void setzeTipp(const kf::Ziffern& werte);
+
+  // Every field to 5; each digit's three tiles stacked at (30 × (digit + 1), 180).
+  void btn_resetClick();
+  // Where a tile goes after a drag: under the field it was dropped on, to the drop point on
+  // the free surface, or back where it was when nothing took it.
+  void enddrag(QLabel* kachel, QWidget* ziel, int x, int y);
+
+  // Runs a real drag; tests never need it (QDrag::exec returns at once offscreen).
+  std::function<Qt::DropAction(QDrag&)> ziehe;
+
+  Ziffernkachel* kachel(const QString& name) const;
+
+Q_SIGNALS:
+  void hilfeAngefordert(int kontext);
+
+protected:
+  void dragEnterEvent(QDragEnterEvent* ereignis) override;
+  void dragMoveEvent(QDragMoveEvent* ereignis) override;
+  void dropEvent(QDropEvent* ereignis) override;
+
+private:
+  bool nimmtAufFlaecheAn(QPoint wo) const;
+  void starteZiehen(Ziffernkachel* kachel);
+  void ablegenAufFeld(int feld, const QString& kachelName, QPoint wo);
+  void naechstesFeld(int feld);
 };

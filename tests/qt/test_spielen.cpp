@@ -1,0 +1,292 @@
+// Playing guesses through the guess dialog, and the dialog's tiles and fields.
+#include "fenster.h"
+
+#include <QDropEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class Spielen : public MitFenster {
+protected:
+  // The player enters these digits and presses OK.
+  void rate(const kf::Ziffern& ziffern)
+  {
+    frage->dialoge.push_back([ziffern](QDialog& d) {
+      static_cast<Tdlg_spiel&>(d).setzeTipp(ziffern);
+      return int(QDialog::Accepted);
+    });
+    fenster->act_spielExecute();
+  }
+
+  QString text(int r, int c) const { return fenster->feld(r, c)->text(); }
+};
+
+TEST_F(Spielen, WinInRowThreeShowsTheMessageStartsANewGameAndResetsTheDialog)
+{
+  fenster->spiel.gesucht = {1, 2, 3, 4, 5, 6};
+  spielDialog->kachel("lbl_sieben")->move(300, 100);
+  for (int i = 0; i < 3; ++i)
+    rate({0, 0, 0, 0, 0, 0});
+  EXPECT_EQ(text(2, 0), "0");
+  EXPECT_EQ(text(2, kf::kSpalteRichtig), "0");
+  rate({1, 2, 3, 4, 5, 6});
+
+  ASSERT_EQ(frage->informationen.size(), 1u);
+  EXPECT_EQ(frage->informationen[0], "Die Ziffern wurden erraten!\nDie Ziffern waren 1 2 3 4 5 6");
+  EXPECT_EQ(fenster->spiel.zeile, 0u);
+  EXPECT_TRUE(fenster->spiel.offen);
+  EXPECT_EQ(text(3, 0), "");
+  EXPECT_EQ(text(0, 0), "");
+  EXPECT_EQ(spielDialog->tipp(), (kf::Ziffern{5, 5, 5, 5, 5, 5}));
+  EXPECT_EQ(spielDialog->kachel("lbl_sieben")->pos(), QPoint(240, 180));
+  EXPECT_FALSE(fenster->Timer.isActive());
+}
+
+TEST_F(Spielen, GuessFillsTheRowAndTheFirstGuessStartsTheClock)
+{
+  fenster->spiel.zeit = true;
+  fenster->spiel.gesucht = {1, 2, 3, 4, 5, 6};
+  rate({6, 5, 3, 0, 0, 9});
+  const char* erwartet[] = {"6", "5", "3", "0", "0", "9", "2", "1"};
+  for (int c = 0; c < kf::kSpalten; ++c)
+    EXPECT_EQ(text(0, c), erwartet[c]);
+  EXPECT_TRUE(fenster->Timer.isActive());
+  EXPECT_EQ(fenster->spiel.zeile, 1u);
+  EXPECT_TRUE(frage->informationen.empty());
+}
+
+TEST_F(Spielen, FullScoreOnTheLastRowOfFifteenIsAWin)
+{
+  fenster->spiel.gesucht = {1, 2, 3, 4, 5, 6};
+  for (int i = 0; i < 14; ++i)
+    rate({0, 0, 0, 0, 0, 0});
+  EXPECT_TRUE(frage->informationen.empty());
+  rate({1, 2, 3, 4, 5, 6});
+  ASSERT_EQ(frage->informationen.size(), 1u);
+  EXPECT_TRUE(frage->informationen[0].startsWith("Die Ziffern wurden erraten!"));
+}
+
+TEST_F(Spielen, LossOnRowElevenOfTwelveLeavesTheDialogAsItWas)
+{
+  fenster->spiel.spiele = 12;
+  fenster->spiel.gesucht = {9, 8, 7, 6, 5, 4};
+  for (int i = 0; i < 11; ++i)
+    rate({0, 0, 0, 0, 0, 0});
+  EXPECT_TRUE(frage->informationen.empty());
+  rate({1, 2, 3, 1, 2, 3});
+  ASSERT_EQ(frage->informationen.size(), 1u);
+  EXPECT_EQ(frage->informationen[0], "Das Spiel ist leider aus.\nDie richtigen Ziffern waren 9 8 7 6 5 4");
+  EXPECT_EQ(spielDialog->tipp(), (kf::Ziffern{1, 2, 3, 1, 2, 3}));
+  EXPECT_EQ(fenster->spiel.zeile, 0u);
+  EXPECT_EQ(text(10, 0), "");
+}
+
+TEST_F(Spielen, FourDigitGameHidesTwoFieldsButWritesThemAndSaysFourDigits)
+{
+  fenster->spiel.ziffern = 4;
+  fenster->spiel.spiele = 12;
+  fenster->spiel.gesucht = {1, 2, 3, 4, 5, 6};
+  frage->dialoge.push_back([](QDialog& d) {
+    auto& dlg = static_cast<Tdlg_spiel&>(d);
+    EXPECT_TRUE(dlg.spe_zahl[3]->isVisibleTo(&dlg));
+    EXPECT_FALSE(dlg.spe_zahl[4]->isVisibleTo(&dlg));
+    EXPECT_FALSE(dlg.spe_zahl[5]->isVisibleTo(&dlg));
+    dlg.setzeTipp({1, 2, 4, 3, 7, 8});
+    return int(QDialog::Accepted);
+  });
+  fenster->act_spielExecute();
+  EXPECT_EQ(text(0, 4), "7");
+  EXPECT_EQ(text(0, 5), "8");
+  EXPECT_EQ(text(0, kf::kSpalteGut), "2");
+  EXPECT_EQ(text(0, kf::kSpalteRichtig), "2");
+
+  rate({1, 2, 3, 4, 0, 0});
+  ASSERT_EQ(frage->informationen.size(), 1u);
+  EXPECT_EQ(frage->informationen[0], "Die Ziffern wurden erraten!\nDie Ziffern waren 1 2 3 4");
+}
+
+TEST_F(Spielen, CancelChangesNothing)
+{
+  fenster->spiel.gesucht = {1, 2, 3, 4, 5, 6};
+  rate({0, 0, 0, 0, 0, 0});
+  fenster->spiel.offen = false;
+  frage->dialoge.push_back([](QDialog& d) {
+    static_cast<Tdlg_spiel&>(d).setzeTipp({1, 2, 3, 4, 5, 6});
+    return int(QDialog::Rejected);
+  });
+  fenster->act_spielExecute();
+  EXPECT_EQ(fenster->spiel.zeile, 1u);
+  EXPECT_FALSE(fenster->spiel.offen);
+  EXPECT_EQ(text(1, 0), "");
+  EXPECT_TRUE(frage->informationen.empty());
+}
+
+TEST_F(Spielen, RepeatedDigitsAreAcceptedWhateverDoppeltSays)
+{
+  for (bool doppelt : {false, true}) {
+    fenster->spiel.doppelt = doppelt;
+    fenster->neustart();
+    rate({5, 5, 5, 5, 5, 5});
+    EXPECT_EQ(text(0, 3), "5");
+    EXPECT_EQ(fenster->spiel.zeile, 1u);
+  }
+}
+
+// Drops are sent as events: a real drag cannot run offscreen.
+class Ziehen : public testing::Test {
+protected:
+  void SetUp() override { dlg.show(); }
+
+  static void lasseFallen(QWidget* ziel, QPoint wo, const QString& kachel, bool* angenommen = nullptr)
+  {
+    QMimeData daten;
+    daten.setData(QString::fromLatin1(kZiffernMime), kachel.toUtf8());
+    QDragEnterEvent betreten(wo, Qt::MoveAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ziel, &betreten);
+    QDragMoveEvent bewegen(wo, Qt::MoveAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ziel, &bewegen);
+    QDropEvent fallen(QPointF(wo), Qt::MoveAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ziel, &fallen);
+    if (angenommen)
+      *angenommen = bewegen.isAccepted() && fallen.isAccepted();
+  }
+
+  Tdlg_spiel dlg;
+};
+
+TEST_F(Ziehen, DropOnAFieldSetsItAndParksTheTileUnderIt)
+{
+  const int links[] = {156, 199, 243, 287, 328, 370};
+  const char* kacheln[] = {"lbl_null", "lbl_drei1", "lbl_sieben", "lbl_neun2", "lbl_eins", "lbl_acht1"};
+  for (int i = 0; i < 6; ++i) {
+    lasseFallen(dlg.spe_zahl[i], QPoint(8, 8), QLatin1String(kacheln[i]));
+    auto* k = dlg.kachel(QLatin1String(kacheln[i]));
+    EXPECT_EQ(k->pos(), QPoint(links[i], 80)) << kacheln[i];
+    EXPECT_EQ(dlg.spe_zahl[i]->ziffer(), k->ziffer());
+  }
+}
+
+TEST_F(Ziehen, SecondTileOnTheSameFieldTakesOverAndBothLieOnOneSpot)
+{
+  lasseFallen(dlg.spe_zahl[2], QPoint(5, 5), QStringLiteral("lbl_sieben"));
+  lasseFallen(dlg.spe_zahl[2], QPoint(5, 5), QStringLiteral("lbl_zwei2"));
+  EXPECT_EQ(dlg.spe_zahl[2]->ziffer(), 2);
+  EXPECT_EQ(dlg.kachel("lbl_sieben")->pos(), QPoint(243, 80));
+  EXPECT_EQ(dlg.kachel("lbl_zwei2")->pos(), QPoint(243, 80));
+}
+
+TEST_F(Ziehen, DropOnTheFreeSurfaceMovesTheTileAndKeepsTheField)
+{
+  lasseFallen(dlg.spe_zahl[0], QPoint(5, 5), QStringLiteral("lbl_vier"));
+  bool angenommen = false;
+  lasseFallen(&dlg, QPoint(480, 120), QStringLiteral("lbl_vier"), &angenommen);
+  EXPECT_TRUE(angenommen);
+  EXPECT_EQ(dlg.kachel("lbl_vier")->pos(), QPoint(480, 120));
+  EXPECT_EQ(dlg.spe_zahl[0]->ziffer(), 4);
+}
+
+TEST_F(Ziehen, DropsOnButtonsGroupBoxTilesOrTheTopEdgeAreRefused)
+{
+  auto* k = dlg.kachel("lbl_fuenf");
+  const QPoint vorher = k->pos();
+  const QPoint ziele[] = {
+      dlg.btn_cancel->geometry().center(), dlg.btn_reset->geometry().center(),
+      dlg.grb_spiel->geometry().topLeft() + QPoint(3, 60),
+      dlg.kachel("lbl_neun1")->geometry().center(), QPoint(500, 15)};
+  for (const QPoint& wo : ziele) {
+    bool angenommen = true;
+    lasseFallen(&dlg, wo, QStringLiteral("lbl_fuenf"), &angenommen);
+    EXPECT_FALSE(angenommen) << wo.x() << "," << wo.y();
+    EXPECT_EQ(k->pos(), vorher);
+  }
+  dlg.enddrag(k, nullptr, 0, 0);  // what the end of a refused drag does
+  EXPECT_EQ(k->pos(), vorher);
+}
+
+TEST_F(Ziehen, ForeignDataIsRefused)
+{
+  QMimeData daten;
+  daten.setText(QStringLiteral("7"));
+  QDragEnterEvent betreten(QPoint(5, 5), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(dlg.spe_zahl[0], &betreten);
+  EXPECT_FALSE(betreten.isAccepted());
+}
+
+TEST_F(Ziehen, TilesStartAtTheirDesignPlacesAndResetStacksThem)
+{
+  EXPECT_EQ(dlg.kachel("lbl_null")->pos(), QPoint(35, 188));
+  EXPECT_EQ(dlg.kachel("lbl_null1")->pos(), QPoint(33, 214));
+  EXPECT_EQ(dlg.kachel("lbl_neun2")->pos(), QPoint(310, 162));
+  dlg.spe_zahl[1]->setValue(9);
+  QTest::mouseClick(dlg.btn_reset, Qt::LeftButton);
+  EXPECT_TRUE(dlg.isVisible());
+  EXPECT_EQ(dlg.result(), 0);
+  for (auto* k : dlg.kacheln)
+    EXPECT_EQ(k->pos(), QPoint(30 * (k->ziffer() + 1), 180)) << k->objectName().toStdString();
+  EXPECT_EQ(dlg.tipp(), (kf::Ziffern{5, 5, 5, 5, 5, 5}));
+}
+
+TEST_F(Ziehen, OnlyTheLeftButtonStartsADragAfterTheDragDistance)
+{
+  int gestartet = 0;
+  dlg.ziehe = [&](QDrag&) { ++gestartet; return Qt::IgnoreAction; };
+  auto* k = dlg.kachel("lbl_drei");
+  const QPoint weit(QApplication::startDragDistance() + 5, 0);
+  QTest::mousePress(k, Qt::RightButton, {}, QPoint(3, 3));
+  QMouseEvent rechts(QEvent::MouseMove, QPointF(QPoint(3, 3) + weit), k->mapToGlobal(QPointF(QPoint(3, 3) + weit)),
+                     Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(k, &rechts);
+  EXPECT_EQ(gestartet, 0);
+
+  QTest::mousePress(k, Qt::LeftButton, {}, QPoint(3, 3));
+  QMouseEvent kurz(QEvent::MouseMove, QPointF(4, 3), k->mapToGlobal(QPointF(4, 3)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(k, &kurz);
+  EXPECT_EQ(gestartet, 0);
+  QMouseEvent lang(QEvent::MouseMove, QPointF(QPoint(3, 3) + weit), k->mapToGlobal(QPointF(QPoint(3, 3) + weit)),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(k, &lang);
+  EXPECT_EQ(gestartet, 1);
+}
+
+TEST_F(Ziehen, TypingADigitMovesOnAndEmptyOrASignReadsZero)
+{
+  dlg.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+  dlg.zeigeFuenfUndSechs(false);
+  dlg.spe_zahl[3]->setFocus();
+  dlg.spe_zahl[3]->selectAll();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+  QApplication::processEvents();
+  EXPECT_EQ(dlg.spe_zahl[3]->ziffer(), 7);
+  EXPECT_EQ(dlg.spe_zahl[3]->text(), "7");
+  EXPECT_EQ(QApplication::focusWidget(), dlg.btn_ok) << "fields 5 and 6 are hidden";
+
+  dlg.spe_zahl[0]->setFocus();
+  dlg.spe_zahl[0]->selectAll();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+  QApplication::processEvents();
+  EXPECT_TRUE(dlg.spe_zahl[1]->hasFocus());
+
+  auto* editor = dlg.spe_zahl[1]->findChild<QLineEdit*>();
+  editor->setText(QString());
+  EXPECT_EQ(dlg.spe_zahl[1]->ziffer(), 0);
+  editor->setText(QStringLiteral("-"));
+  EXPECT_EQ(dlg.spe_zahl[1]->ziffer(), 0);
+  EXPECT_EQ(editor->maxLength(), 1);
+}
+
+TEST_F(Ziehen, EnterConfirmsFromAField)
+{
+  dlg.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+  dlg.spe_zahl[2]->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
+}
+
+}  // namespace
