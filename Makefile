@@ -4,7 +4,9 @@ PRESET ?= default
 WERROR := $(if $(CI),ON,OFF)
 CONFIGURE = cmake --preset $(1) -DKNOBELFUX_WERROR=$(WERROR) >/dev/null
 
-.PHONY: run test setup build test-default test-asan bench clean
+FUZZ_SECONDS ?= 60
+
+.PHONY: run test setup build test-default test-asan test-fuzz bench clean
 
 setup:
 	@bash scripts/setup.sh
@@ -24,7 +26,16 @@ test-asan: setup
 	cmake --build --preset asan
 	ctest --preset asan
 
-test: test-default test-asan
+# The saved-game reader under libFuzzer for a bounded time: no crash, hang or leak.
+test-fuzz: setup
+	@$(call CONFIGURE,fuzz)
+	cmake --build --preset fuzz
+	rm -rf build/fuzz/korpus && mkdir -p build/fuzz/korpus
+	./build/fuzz/fuzz/fuzz_spieldatei -max_total_time=$(FUZZ_SECONDS) -timeout=5 \
+	  -dict=fuzz/spieldatei.dict build/fuzz/korpus fuzz/korpus
+	@echo "fuzz_spieldatei: no crash, hang or leak in $(FUZZ_SECONDS) s"
+
+test: test-fuzz test-asan test-default
 
 bench: build
 	./build/default/bench/knobelfux_bench

@@ -2,13 +2,17 @@
 #include "MainQuaz.h"
 
 #include "anwendung.h"
+#include "einstellungen.h"
 #include "optionen_dlg.h"
 #include "ribbon.h"
 #include "spiel_dlg.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QScreen>
+#include <QSettings>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -92,6 +96,7 @@ Tfrm_main::Tfrm_main(std::unique_ptr<Rueckfrage> frage, QWidget* eltern)
   erzeugeBrett();
   erzeugeStatusleiste();
   erzeugeKontextmenue();
+  erzeugeDateidialoge();
 
   Timer.setObjectName(QStringLiteral("Timer"));
   Timer.setInterval(1000);
@@ -274,10 +279,76 @@ void Tfrm_main::FormCreate()
   // Every hint of the application goes to the first panel of the status bar.
   qApp->installEventFilter(this);
 
-  spiel.spiele = kf::kStandardSpiele;
-  spiel.ziffern = kf::kStandardZiffern;
-  spiel.zeit = kf::kStandardZeit;
-  spiel.doppelt = kf::kStandardDoppelt;
+  leseEinstellungen();
+}
+
+void Tfrm_main::leseEinstellungen()
+{
+  QSettings speicher;
+  const auto gelesen = kf::einstellungen::lese(speicher);
+  const auto& w = gelesen.werte;
+  if (w.links || w.oben)
+    move(w.links.value_or(x()), w.oben.value_or(y()));
+  if (w.breite || w.hoehe)
+    resize(w.breite.value_or(width()), w.hoehe.value_or(height()));
+  sichtbarPlatzieren();
+  spiel.spiele = w.spiele;
+  spiel.ziffern = w.ziffern;
+  spiel.zeit = w.zeit;
+  spiel.doppelt = w.doppelt;
+  if (!gelesen.fehler.isEmpty())
+    frage_->fehler(this, gelesen.fehler + QStringLiteral(" Registry konnte nicht gelesen werden."));
+}
+
+void Tfrm_main::sichtbarPlatzieren()
+{
+  const QSize kleinste = minimumSizeHint().expandedTo(QSize(kBreite / 2, kHoehe / 2));
+  QScreen* bildschirm = QGuiApplication::screenAt(geometry().center());
+  if (bildschirm == nullptr)
+    bildschirm = QGuiApplication::primaryScreen();
+  if (bildschirm == nullptr)
+    return;
+  const QRect frei = bildschirm->availableGeometry();
+  QSize groesse = size().expandedTo(kleinste).boundedTo(frei.size());
+  resize(groesse);
+  // At least the top left part, with the title bar, lies on the screen.
+  QPoint ecke = pos();
+  if (!frei.contains(geometry().center()) && !frei.intersects(QRect(ecke, QSize(100, 40))))
+    ecke = frei.center() - QPoint(groesse.width() / 2, groesse.height() / 2);
+  ecke.setX(std::clamp(ecke.x(), frei.left(), std::max(frei.left(), frei.right() - groesse.width())));
+  ecke.setY(std::clamp(ecke.y(), frei.top(), std::max(frei.top(), frei.bottom() - groesse.height())));
+  move(ecke);
+}
+
+void Tfrm_main::schreibeEinstellungen()
+{
+  const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : QRect(pos(), size());
+  kf::einstellungen::Werte w{normal.top(), normal.left(), normal.width(), normal.height(),
+                             spiel.spiele, spiel.ziffern, spiel.zeit, spiel.doppelt};
+  QSettings speicher;
+  const QString fehler = kf::einstellungen::schreibe(speicher, w);
+  if (!fehler.isEmpty())
+    frage_->fehler(this, fehler + QStringLiteral(" in Registry konnte nicht geschrieben werden."));
+}
+
+void Tfrm_main::closeEvent(QCloseEvent* ereignis)
+{
+  bool schliessen = true;
+  geschuetzt([&] { schliessen = FormClose(); });
+  if (schliessen)
+    ereignis->accept();
+  else
+    ereignis->ignore();
+}
+
+bool Tfrm_main::FormClose()
+{
+  schreibeEinstellungen();
+  Q_EMIT hilfeSchliessen();
+  if (spiel.offen
+      && frage_->jaNein(this, QStringLiteral("Soll das angefangene Spiel gespeichert werden?")))
+    return speichereNachRegel() != Gespeichert::fehlgeschlagen;
+  return true;
 }
 
 void Tfrm_main::showEvent(QShowEvent* ereignis)
@@ -390,6 +461,26 @@ void Tfrm_main::act_spielExecute()
     dlg_spiel_->btn_resetClick();
 }
 
+void Tfrm_main::act_optionenExecute()
+{
+  auto& d = *dlg_optionen_;
+  d.rgr_spiele->setItemIndex(spiel.spiele < 13 ? 1 : 0);
+  d.rgr_zahlen->setItemIndex(spiel.ziffern < 5 ? 1 : 0);
+  d.rgr_zeit->setItemIndex(spiel.zeit ? 1 : 0);
+  d.rgr_gleich->setItemIndex(spiel.doppelt ? 0 : 1);
+  if (frage_->modal(d) != QDialog::Accepted)
+    return;
+
+  // The game that ends is saved with its own options, so ask before applying the new ones.
+  frageUndSpeichere();
+  spiel.spiele = d.rgr_spiele->itemIndex() == 0 ? 15 : 12;
+  spiel.ziffern = d.rgr_zahlen->itemIndex() == 0 ? 6 : 4;
+  spiel.zeit = d.rgr_zeit->itemIndex() != 0;
+  spiel.doppelt = d.rgr_gleich->itemIndex() == 0;
+  zeig(d.rgr_spiele->itemIndex() == 0, d.rgr_zahlen->itemIndex() == 0);
+  neustart();
+}
+
 void Tfrm_main::kurz_spielExecute()
 {
   act_spielExecute();
@@ -401,10 +492,5 @@ void Tfrm_main::kurz_optionenExecute()
 }
 
 // Commands whose windows come with later work.
-void Tfrm_main::act_neuExecute() {}
-void Tfrm_main::act_oeffnenExecute() {}
-void Tfrm_main::act_speichernExecute() {}
-void Tfrm_main::act_sp_unterExecute() {}
-void Tfrm_main::act_optionenExecute() {}
 void Tfrm_main::act_hilfeExecute() {}
 void Tfrm_main::act_infoExecute() {}

@@ -5,6 +5,8 @@
 #include "rueckfrage.h"
 #include "spiel.h"
 
+#include <QString>
+
 #include <QFrame>
 #include <QMainWindow>
 #include <QTimer>
@@ -13,6 +15,7 @@
 #include <memory>
 
 class QAction;
+class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -60,6 +63,17 @@ public:
   BrettPanel* Panel = nullptr;
   QMenu* pop_menu = nullptr;
   QTimer Timer;
+  QFileDialog* dlg_save = nullptr;
+  QFileDialog* dlg_open = nullptr;
+
+  enum class Gespeichert { ja, abgebrochen, fehlgeschlagen };
+  // The save rule: to the known file without a dialog, otherwise Save as.
+  Gespeichert speichereNachRegel();
+  // Writes the game; a failure is shown here. True when the file was written.
+  bool SpielToFile(const QString& dateiname);
+  // Reads a saved game and puts it on the board only when it is whole and playable; a
+  // failure is shown here and changes nothing. True when the game was replaced.
+  bool FileToSpiel(const QString& dateiname);
 
   QLineEdit* feld(int zeile, int spalte) const;
   QLabel* statusPanel(int index) const;
@@ -88,18 +102,33 @@ public:
   void PanelDblClick();
   void AppException(const QString& meldung);
 
+Q_SIGNALS:
+  void hilfeSchliessen();
+
 protected:
   void showEvent(QShowEvent* ereignis) override;
+  void closeEvent(QCloseEvent* ereignis) override;
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
   void FormCreate();
   void FormShow();
+  // Writes the settings, closes the help viewer and offers to save; false keeps the window
+  // open (the game could not be written).
+  bool FormClose();
+  void leseEinstellungen();
+  void schreibeEinstellungen();
+  // Places the window on a visible screen at a usable size.
+  void sichtbarPlatzieren();
+  // While the game is unsaved, asks whether to save it first and saves on Yes.
+  void frageUndSpeichere();
   void erzeugeAktionen();
   void erzeugeRibbon();
   void erzeugeBrett();
   void erzeugeStatusleiste();
   void erzeugeKontextmenue();
+  void erzeugeDateidialoge();
+  Gespeichert speichernUnter();
   // Brings the board, the clock display and the timer in line with the game state.
   void zeigeSpiel();
 

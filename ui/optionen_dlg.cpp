@@ -1,8 +1,119 @@
 // optionen_dlg.cpp: the options dialog.
 #include "optionen_dlg.h"
 
-Tdlg_optionen::Tdlg_optionen(QWidget* eltern) : QDialog(eltern)
+#include <QButtonGroup>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+Auswahlgruppe::Auswahlgruppe(const QString& titel, const QString& eintrag0,
+                             const QString& eintrag1, QWidget* eltern)
+    : QGroupBox(titel, eltern), knoepfe_(new QButtonGroup(this))
+{
+  auto* spalte = new QVBoxLayout(this);
+  spalte->setContentsMargins(8, 2, 8, 2);
+  spalte->setSpacing(0);
+  int index = 0;
+  for (const QString& text : {eintrag0, eintrag1}) {
+    auto* knopf = new QRadioButton(text, this);
+    knoepfe_->addButton(knopf, index++);
+    spalte->addWidget(knopf);
+  }
+  setItemIndex(0);
+}
+
+int Auswahlgruppe::itemIndex() const
+{
+  return knoepfe_->checkedId();
+}
+
+void Auswahlgruppe::setItemIndex(int index)
+{
+  if (auto* knopf = knoepfe_->button(index))
+    knopf->setChecked(true);
+}
+
+QString Auswahlgruppe::eintrag(int index) const
+{
+  auto* knopf = knoepfe_->button(index);
+  return knopf ? knopf->text() : QString();
+}
+
+QWidget* Auswahlgruppe::knopf(int index) const
+{
+  return knoepfe_->button(index);
+}
+
+Tdlg_optionen::Tdlg_optionen(QWidget* eltern)
+    : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
   setObjectName(QStringLiteral("dlg_optionen"));
   setWindowTitle(QStringLiteral("Optionen"));
+  setProperty("hilfeKontext", 104);
+  setFixedSize(404, 198);
+
+  const auto gruppe = [this](const char* name, const QString& titel, const QString& a,
+                             const QString& b, QRect wo, const QString& hinweis) {
+    auto* g = new Auswahlgruppe(titel, a, b, this);
+    g->setObjectName(QLatin1String(name));
+    g->setGeometry(wo);
+    const auto strich = hinweis.indexOf(QLatin1Char('|'));
+    g->setToolTip(hinweis.left(strich));
+    g->setStatusTip(hinweis.mid(strich + 1));
+    return g;
+  };
+  rgr_spiele = gruppe("rgr_spiele", QStringLiteral("Anzahl Spiele"), QStringLiteral("15 Spiele"),
+                      QStringLiteral("12 Spiele"), QRect(7, 16, 190, 60),
+                      QStringLiteral("Anzahl Spiele| Anzahl der Spiele"));
+  rgr_zahlen = gruppe("rgr_zahlen", QStringLiteral("Anzahl Ziffern"), QStringLiteral("6 Ziffern"),
+                      QStringLiteral("4 Ziffern "), QRect(205, 16, 190, 60),
+                      QStringLiteral("Anzahl Ziffern| Anzahl der Ziffern"));
+  rgr_zeit = gruppe("rgr_zeit", QStringLiteral("Uhr"), QStringLiteral("ohne Zeit"),
+                    QStringLiteral("mit Zeit"), QRect(7, 88, 190, 60),
+                    QStringLiteral("Uhr| Mit oder ohne Zeiteinblendung"));
+  rgr_gleich = gruppe("rgr_gleich", QStringLiteral("Doppelte Ziffern"),
+                      QStringLiteral("doppelte Ziffern zulassen"),
+                      QStringLiteral("keine doppelten Ziffern"), QRect(205, 88, 190, 60),
+                      QStringLiteral("doppelte Ziffern |Doppelte Ziffern zulassen"));
+
+  // The design gives each group 190 pixels; a wider UI font gets what its texts need.
+  int breite = 190;
+  for (auto* g : {rgr_spiele, rgr_zahlen, rgr_zeit, rgr_gleich})
+    breite = std::max(breite, g->sizeHint().width());
+  const int mehr = breite - 190;
+  if (mehr > 0) {
+    setFixedSize(404 + 2 * mehr, 198);
+    for (auto* g : {rgr_spiele, rgr_zahlen, rgr_zeit, rgr_gleich})
+      g->resize(breite, g->height());
+    rgr_zahlen->move(205 + mehr, 16);
+    rgr_gleich->move(205 + mehr, 88);
+  }
+
+  btn_ok = new QPushButton(QStringLiteral("OK"), this);
+  btn_ok->setObjectName(QStringLiteral("btn_ok"));
+  btn_ok->setGeometry(66 + mehr, 160, 81, 25);
+  btn_ok->setDefault(true);
+  connect(btn_ok, &QPushButton::clicked, this, &QDialog::accept);
+
+  btn_cancel = new QPushButton(QStringLiteral("&Abbrechen"), this);
+  btn_cancel->setObjectName(QStringLiteral("btn_cancel"));
+  btn_cancel->setGeometry(162 + mehr, 160, 81, 25);
+  btn_cancel->setAutoDefault(false);
+  connect(btn_cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+  btn_help = new QPushButton(QIcon(QStringLiteral(":/icons/07-hilfe.svg")), QStringLiteral("&Hilfe "), this);
+  btn_help->setObjectName(QStringLiteral("btn_help"));
+  btn_help->setGeometry(258 + mehr, 160, 81, 25);
+  btn_help->setAutoDefault(false);
+  connect(btn_help, &QPushButton::clicked, this, [this] { Q_EMIT hilfeAngefordert(104); });
+
+  // Tab order: rows, digits, clock, OK, cancel, help, then repeated digits.
+  QWidget* reihe[] = {rgr_spiele->knopf(0), rgr_spiele->knopf(1), rgr_zahlen->knopf(0),
+                      rgr_zahlen->knopf(1), rgr_zeit->knopf(0),   rgr_zeit->knopf(1),
+                      btn_ok,               btn_cancel,           btn_help,
+                      rgr_gleich->knopf(0), rgr_gleich->knopf(1)};
+  for (std::size_t i = 0; i + 1 < std::size(reihe); ++i)
+    setTabOrder(reihe[i], reihe[i + 1]);
 }

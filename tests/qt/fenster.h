@@ -8,12 +8,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QSettings>
+
 #include <memory>
 
 class MitFenster : public testing::Test {
 protected:
+  // Runs before the window is made, with the settings store empty.
+  virtual void vorEinrichten() {}
+
   void SetUp() override
   {
+    QSettings().clear();
+    vorEinrichten();
     auto skript = std::make_unique<SkriptFrage>();
     frage = skript.get();
     fenster = std::make_unique<Tfrm_main>(std::move(skript));

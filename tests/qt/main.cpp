@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QSettings>
+#include <QTemporaryDir>
+
 int main(int argc, char** argv)
 {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -11,5 +14,9 @@ int main(int argc, char** argv)
   KfAnwendung app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Knobelfux-Test"));
   QApplication::setOrganizationName(QStringLiteral("Pragwerk"));
+  // The tests' settings live in a folder of their own, never in the user's.
+  QTemporaryDir einstellungen;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, einstellungen.path());
   return RUN_ALL_TESTS();
 }

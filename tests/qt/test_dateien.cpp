@@ -1,0 +1,203 @@
+// The file commands New, Open, Save and Save as, driven through the scripted seam.
+#include "fenster.h"
+#include "spieldatei.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kFrage = QStringLiteral("Soll das bestehende Spiel zuerst gespeichert werden");
+
+class Dateibefehle : public MitFenster {
+protected:
+  QString pfad(const QString& name) const { return ordner.filePath(name); }
+  void spieleZwei()
+  {
+    fenster->spiel.gesucht = {1, 2, 3, 4, 5, 6};
+    for (kf::Ziffern z : {kf::Ziffern{0, 0, 0, 0, 0, 0}, kf::Ziffern{1, 1, 1, 1, 1, 1}}) {
+      frage->dialoge.push_back([z](QDialog& d) {
+        static_cast<Tdlg_spiel&>(d).setzeTipp(z);
+        return int(QDialog::Accepted);
+      });
+      fenster->act_spielExecute();
+    }
+  }
+  static QByteArray inhalt(const QString& datei)
+  {
+    QFile f(datei);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  QTemporaryDir ordner;
+};
+
+TEST_F(Dateibefehle, NewAnsweredNoWritesNothingAndStartsANewGame)
+{
+  spieleZwei();
+  fenster->spiel.dateiname = pfad("a.kfd").toStdString();
+  const auto alt = fenster->spiel.gesucht;
+  frage->antworten = {false};
+  fenster->act_neuExecute();
+  EXPECT_EQ(frage->fragen, std::vector<QString>{kFrage});
+  EXPECT_FALSE(QFile::exists(pfad("a.kfd")));
+  EXPECT_NE(fenster->spiel.gesucht, alt);
+  EXPECT_EQ(fenster->spiel.zeile, 0u);
+  EXPECT_EQ(fenster->feld(0, 0)->text(), "");
+  EXPECT_TRUE(fenster->spiel.offen);
+  EXPECT_EQ(fenster->spiel.dateiname, pfad("a.kfd").toStdString());
+}
+
+TEST_F(Dateibefehle, NewAnsweredYesSavesToTheKnownFileThenStartsANewGame)
+{
+  spieleZwei();
+  fenster->spiel.dateiname = pfad("a.kfd").toStdString();
+  frage->antworten = {true};
+  fenster->act_neuExecute();
+  EXPECT_TRUE(frage->dateiTitel.empty());
+  const kf::Spiel gelesen = kf::datei::leseSpiel(pfad("a.kfd"), fenster->spiel);
+  EXPECT_EQ(gelesen.zeile, 2u);
+  EXPECT_EQ(fenster->spiel.zeile, 0u);
+}
+
+TEST_F(Dateibefehle, NewWithoutAQuestionWhenSavedAndSaveAsCancelledStillGoesOn)
+{
+  fenster->spiel.offen = false;
+  fenster->act_neuExecute();
+  EXPECT_TRUE(frage->fragen.empty());
+
+  frage->antworten = {true};
+  frage->dateien = {QString()};
+  spieleZwei();
+  fenster->act_neuExecute();
+  EXPECT_EQ(frage->dateiTitel, std::vector<QString>{"Speichern unter"});
+  EXPECT_EQ(fenster->spiel.zeile, 0u);
+}
+
+TEST_F(Dateibefehle, SaveAsAppendsKfdOnlyWhenTheNameLacksIt)
+{
+  const std::pair<const char*, const char*> faelle[] = {
+      {"spiel", "spiel.kfd"}, {"spiel.kfd", "spiel.kfd"}, {"a.kfd.txt", "a.kfd.txt"},
+      {"spiel.KFD", "spiel.KFD.kfd"}};
+  for (const auto& [gewaehlt, geschrieben] : faelle) {
+    fenster->spiel.offen = true;
+    frage->dateien = {pfad(QLatin1String(gewaehlt))};
+    fenster->act_sp_unterExecute();
+    EXPECT_EQ(fenster->spiel.dateiname, pfad(QLatin1String(geschrieben)).toStdString());
+    EXPECT_TRUE(inhalt(pfad(QLatin1String(geschrieben))).startsWith("KF1.0\r\n")) << geschrieben;
+    EXPECT_FALSE(fenster->spiel.offen);
+  }
+  EXPECT_EQ(frage->dateiTitel, std::vector<QString>(4, QStringLiteral("Speichern unter")));
+  EXPECT_EQ(fenster->dlg_save->nameFilters(), (QStringList{"Knobelfux Daten (*.kfd)", "Alle Dateien (*)"}));
+}
+
+TEST_F(Dateibefehle, SaveToAKnownNameAsksNothingAndKeepsOffen)
+{
+  fenster->spiel.dateiname = pfad("b.kfd").toStdString();
+  spieleZwei();
+  fenster->act_speichernExecute();
+  EXPECT_TRUE(frage->dateiTitel.empty());
+  EXPECT_TRUE(fenster->spiel.offen);
+  EXPECT_FALSE(inhalt(pfad("b.kfd")).isEmpty());
+}
+
+TEST_F(Dateibefehle, FailedSaveAsKeepsTheGameUnsaved)
+{
+  frage->dateien = {pfad("fehlt/x.kfd")};
+  fenster->act_sp_unterExecute();
+  ASSERT_EQ(frage->fehlerMeldungen.size(), 1u);
+  EXPECT_TRUE(frage->fehlerMeldungen[0].endsWith(" Spiel kann nicht gespeichert werden."));
+  EXPECT_TRUE(fenster->spiel.offen);
+}
+
+TEST_F(Dateibefehle, OpenCancelledAsksNothingAndChangesNothing)
+{
+  spieleZwei();
+  frage->dateien = {QString()};
+  fenster->act_oeffnenExecute();
+  EXPECT_TRUE(frage->fragen.empty());
+  EXPECT_EQ(fenster->spiel.zeile, 2u);
+  EXPECT_TRUE(fenster->spiel.offen);
+}
+
+TEST_F(Dateibefehle, OpenOfAWrongFileChangesNothing)
+{
+  spieleZwei();
+  fenster->spiel.dateiname = pfad("alt.kfd").toStdString();
+  fenster->spiel.zeit = true;
+  {
+    QFile f(pfad("fremd.kfd"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Hallo\r\n");
+  }
+  const kf::Spiel vorher = fenster->spiel;
+  frage->dateien = {pfad("fremd.kfd")};
+  frage->antworten = {false};
+  fenster->act_oeffnenExecute();
+  EXPECT_EQ(frage->fragen, std::vector<QString>{kFrage});
+  ASSERT_EQ(frage->fehlerMeldungen.size(), 1u);
+  EXPECT_EQ(frage->fehlerMeldungen[0],
+            "Bei der einzulesenden Datei handelt es sich leider um keine Knobelfux Datei. "
+            "Versuchen Sie es mit einer anderen Datei.");
+  EXPECT_EQ(fenster->spiel.brett, vorher.brett);
+  EXPECT_EQ(fenster->spiel.gesucht, vorher.gesucht);
+  EXPECT_EQ(fenster->spiel.dateiname, vorher.dateiname);
+  EXPECT_TRUE(fenster->spiel.offen);
+  EXPECT_EQ(fenster->Timer.isActive(), vorher.uhrLaeuft);
+  EXPECT_EQ(fenster->feld(1, 0)->text(), "1");
+}
+
+TEST_F(Dateibefehle, OpenOfAnUnplayableFileSaysWhy)
+{
+  {
+    QFile f(pfad("kaputt.kfd"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("KF1.0\r\n13 6 0 1\r\n0 0\r\n0 0 0 0 0 0\r\n");
+  }
+  frage->dateien = {pfad("kaputt.kfd")};
+  frage->antworten = {false};
+  fenster->act_oeffnenExecute();
+  ASSERT_EQ(frage->fehlerMeldungen.size(), 1u);
+  EXPECT_EQ(frage->fehlerMeldungen[0],
+            "Die Datei enthält kein spielbares Spiel: 13 Spiele (möglich sind 12 oder 15). "
+            "Spiel kann nicht eingelesen werden.");
+  EXPECT_TRUE(fenster->spiel.dateiname.empty());
+}
+
+TEST_F(Dateibefehle, OpenAnsweredYesWithoutANameSavesFirstThenReadsTheChosenFile)
+{
+  // A saved 12-row, 4-digit game with the clock on.
+  kf::Spiel gespeichert;
+  gespeichert.spiele = 12;
+  gespeichert.ziffern = 4;
+  gespeichert.zeit = true;
+  gespeichert.sekunden = 125;
+  gespeichert.zeile = 1;
+  gespeichert.gesucht = {9, 8, 7, 6, 5, 4};
+  const char* reihe[] = {"1", "2", "3", "4", "5", "6", "0", "0"};
+  for (int c = 0; c < 8; ++c)
+    gespeichert.zelle(0, c) = reihe[c];
+  kf::datei::schreibeSpiel(pfad("zwoelf.kfd"), gespeichert);
+
+  spieleZwei();
+  frage->dateien = {pfad("zwoelf.kfd"), pfad("vorher")};
+  frage->antworten = {true};
+  fenster->act_oeffnenExecute();
+
+  EXPECT_EQ(frage->dateiTitel, (std::vector<QString>{"Öffnen", "Speichern unter"}));
+  EXPECT_EQ(kf::datei::leseSpiel(pfad("vorher.kfd"), gespeichert).zeile, 2u);
+  EXPECT_EQ(fenster->spiel.dateiname, pfad("zwoelf.kfd").toStdString());
+  EXPECT_FALSE(fenster->spiel.offen);
+  EXPECT_EQ(fenster->spiel.zeile, 1u);
+  EXPECT_EQ(fenster->spiel.gesucht, gespeichert.gesucht);
+  EXPECT_EQ(fenster->feld(0, 5)->text(), "6");
+  EXPECT_EQ(fenster->feld(1, 0)->text(), "") << "no row of the earlier game stays";
+  EXPECT_FALSE(fenster->feld(12, 0)->isVisible());
+  EXPECT_FALSE(fenster->feld(3, 4)->isVisible());
+  EXPECT_TRUE(fenster->Timer.isActive());
+  fenster->TimerTimer();
+  EXPECT_EQ(fenster->statusPanel(1)->text(), "0:2:6");
+}
+
+}  // namespace
