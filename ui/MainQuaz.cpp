@@ -3,6 +3,8 @@
 
 #include "anwendung.h"
 #include "einstellungen.h"
+#include "hilfe.h"
+#include "info_dlg.h"
 #include "optionen_dlg.h"
 #include "ribbon.h"
 #include "spiel_dlg.h"
@@ -10,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QContextMenuEvent>
 #include <QScreen>
 #include <QSettings>
@@ -116,6 +119,10 @@ void Tfrm_main::setzeDialoge(Tdlg_optionen* optionen, Tdlg_spiel* spielDialog)
 {
   dlg_optionen_ = optionen;
   dlg_spiel_ = spielDialog;
+  connect(optionen, &Tdlg_optionen::hilfeAngefordert, this,
+          [this](int kontext) { geschuetzt([this, kontext] { AppHelp(kontext); }); });
+  connect(spielDialog, &Tdlg_spiel::hilfeAngefordert, this,
+          [this](int kontext) { geschuetzt([this, kontext] { AppHelp(kontext); }); });
 }
 
 void Tfrm_main::erzeugeAktionen()
@@ -177,6 +184,7 @@ void Tfrm_main::erzeugeBrett()
   Panel->setFrameShape(QFrame::Panel);
   Panel->setFrameShadow(QFrame::Sunken);
   Panel->setProperty("hilfeKontext", 100);
+  Panel->setFocusPolicy(Qt::ClickFocus);  // so that F1 on the board asks for its help
   connect(Panel, &BrettPanel::doppelklick, this, [this] { geschuetzt([this] { PanelDblClick(); }); });
 
   // The board is laid out by the design's pixel table. If the UI font needs more room
@@ -344,7 +352,7 @@ void Tfrm_main::closeEvent(QCloseEvent* ereignis)
 bool Tfrm_main::FormClose()
 {
   schreibeEinstellungen();
-  Q_EMIT hilfeSchliessen();
+  schliesseHilfe();
   if (spiel.offen
       && frage_->jaNein(this, QStringLiteral("Soll das angefangene Spiel gespeichert werden?")))
     return speichereNachRegel() != Gespeichert::fehlgeschlagen;
@@ -372,6 +380,17 @@ bool Tfrm_main::eventFilter(QObject* objekt, QEvent* ereignis)
   if (ereignis->type() == QEvent::StatusTip) {  // eventHint
     statusPanels_[0]->setText(static_cast<QStatusTipEvent*>(ereignis)->tip());
     return true;
+  }
+  if (ereignis->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_F1) {
+    // F1: the help of the focused element (keys go to it) or the first of its parents that
+    // has one.
+    QWidget* w = objekt->isWidgetType() ? static_cast<QWidget*>(objekt) : QApplication::focusWidget();
+    for (; w != nullptr; w = w->parentWidget()) {
+      if (const int kontext = w->property("hilfeKontext").toInt(); kontext != 0) {
+        geschuetzt([this, kontext] { AppHelp(kontext); });
+        return true;
+      }
+    }
   }
   return QMainWindow::eventFilter(objekt, ereignis);
 }
@@ -492,5 +511,49 @@ void Tfrm_main::kurz_optionenExecute()
 }
 
 // Commands whose windows come with later work.
-void Tfrm_main::act_hilfeExecute() {}
-void Tfrm_main::act_infoExecute() {}
+void Tfrm_main::act_hilfeExecute()
+{
+  AppHelp(100);
+}
+
+void Tfrm_main::act_infoExecute()
+{
+  Tdlg_info dlg_info(this);
+  frage_->modal(dlg_info);
+}
+
+Hilfefenster* Tfrm_main::hilfefenster() const
+{
+  return hilfefenster_;
+}
+
+void Tfrm_main::schliesseHilfe()
+{
+  if (hilfefenster_) {
+    hilfefenster_->close();  // deletes itself
+    hilfefenster_ = nullptr;
+  }
+}
+
+void Tfrm_main::AppHelp(qint64 anfrage)
+{
+  schliesseHilfe();
+  if (!hilfe_)
+    hilfe_ = std::make_shared<Hilfe>(Hilfe::sammlung());
+  if (!hilfe_->bereit()) {
+    frage_->fehler(this, QStringLiteral("Die Hilfe kann nicht angezeigt werden: Die Hilfedatei "
+                                        "knobelfux.qhc fehlt oder ist beschädigt."));
+    return;
+  }
+  // While a modal dialog is open, the help belongs to it, or it could not be used.
+  QWidget* besitzer = QApplication::activeModalWidget();
+  hilfefenster_ = new Hilfefenster(hilfe_, besitzer ? besitzer : this);
+  hilfefenster_->zeigeThema(hilfeThema(anfrage));
+  hilfefenster_->show();
+  hilfefenster_->raise();
+}
+
+void Tfrm_main::AppHelpStichwort(const QString&)
+{
+  AppHelp(kStichwortAnfrage);
+}

@@ -9,6 +9,7 @@
 
 #include <QFrame>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include <array>
@@ -19,6 +20,8 @@ class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class Hilfe;
+class Hilfefenster;
 class Ribbon;
 class Tdlg_optionen;
 class Tdlg_spiel;
@@ -102,8 +105,15 @@ public:
   void PanelDblClick();
   void AppException(const QString& meldung);
 
-Q_SIGNALS:
-  void hilfeSchliessen();
+  // Every help request ends here: the topic by number (see hilfeThema), after closing a
+  // help window that is still open.
+  void AppHelp(qint64 anfrage);
+  void AppHelpStichwort(const QString& stichwort);
+  Hilfefenster* hilfefenster() const;
+  void schliesseHilfe();
+
+  // Opens a saved game given on the command line (a double-clicked .kfd file).
+  void oeffneBeimStart(const QString& dateiname);
 
 protected:
   void showEvent(QShowEvent* ereignis) override;
@@ -129,6 +139,8 @@ private:
   void erzeugeKontextmenue();
   void erzeugeDateidialoge();
   Gespeichert speichernUnter();
+  // Puts a game read from a file on the board; false (nothing changed) if it was refused.
+  bool uebernimmDatei(const QString& dateiname);
   // Brings the board, the clock display and the timer in line with the game state.
   void zeigeSpiel();
 
@@ -139,4 +151,6 @@ private:
   std::array<std::array<QLabel*, 3>, kf::kZeilen> beschriftungen_{};
   std::array<QLabel*, 3> statusPanels_{};
   bool gezeigt_ = false;
+  std::shared_ptr<Hilfe> hilfe_;  // opened on the first help request
+  QPointer<Hilfefenster> hilfefenster_;
 };

@@ -81,9 +81,13 @@ int main(int argc, char* argv[])
     // The main window appears once the splash has been seen for two seconds; the event
     // loop keeps running meanwhile, so the splash stays painted.
     const auto rest = std::max<qint64>(0, kSplashMindestens - splashZeit.elapsed());
-    QTimer::singleShot(static_cast<int>(rest), frm_main.get(), [&frm_main, &frm_splash] {
+    // A saved game given on the command line (a double-clicked .kfd file) is opened.
+    const QString datei = QApplication::arguments().value(1);
+    QTimer::singleShot(static_cast<int>(rest), frm_main.get(), [&frm_main, &frm_splash, datei] {
       frm_main->show();
       frm_splash.reset();
+      if (!datei.isEmpty())
+        frm_main->oeffneBeimStart(datei);
     });
     return QApplication::exec();
   } catch (const kf::Fehler& e) {

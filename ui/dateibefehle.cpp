@@ -129,12 +129,25 @@ void Tfrm_main::act_oeffnenExecute()
   if (frage_->jaNein(this, kSpeichernFrage))
     speichereNachRegel();
 
+  // A refused file leaves the game on the board, its file name, offen and the clock.
+  uebernimmDatei(name);
+}
+
+void Tfrm_main::oeffneBeimStart(const QString& dateiname)
+{
+  if (uebernimmDatei(dateiname))
+    dlg_open->selectFile(dateiname);
+}
+
+bool Tfrm_main::uebernimmDatei(const QString& name)
+{
   if (!FileToSpiel(name))
-    return;  // the game on the board, its file name, offen and the clock stay as they were
+    return false;
   spiel.dateiname = name.toStdString();
   spiel.offen = false;
   spiel.uhrLaeuft = spiel.zeit;
   spiel.uhrAnzeige = spiel.sekunden == 0 ? std::string(kf::kUhrNull) : kf::IntToTime(spiel.sekunden);
   zeig(spiel.spiele > 14, spiel.ziffern > 5);
   zeigeSpiel();
+  return true;
 }

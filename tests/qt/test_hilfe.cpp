@@ -1,0 +1,149 @@
+// Help requests, the help window, F1, and the info box.
+#include "fenster.h"
+#include "hilfe.h"
+#include "info_dlg.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+TEST(Hilfethemen, EveryAssignedTopicHasAPageAnd105HasNone)
+{
+  const Hilfe hilfe(Hilfe::sammlung());
+  ASSERT_TRUE(hilfe.bereit()) << "no help collection at " << Hilfe::sammlung().toStdString();
+  for (int thema : {100, 101, 102, 103, 104, 106}) {
+    const QUrl seite = hilfe.seite(thema);
+    ASSERT_FALSE(seite.isEmpty()) << thema;
+    EXPECT_TRUE(seite.fileName().startsWith(QString::number(thema))) << thema;
+    EXPECT_TRUE(hilfe.daten(seite).contains("<h1>")) << thema;
+  }
+  EXPECT_TRUE(hilfe.seite(105).isEmpty());
+  EXPECT_TRUE(hilfe.seite(6).isEmpty());
+}
+
+TEST(Hilfethemen, RequestsMapToTopics)
+{
+  const std::pair<qint64, int> faelle[] = {{100, 100}, {104, 104}, {106, 106}, {107, 100},
+                                           {kStichwortAnfrage, 100}, {1LL << 40, 100}, {6, 6}};
+  for (const auto& [anfrage, thema] : faelle)
+    EXPECT_EQ(hilfeThema(anfrage), thema) << anfrage;
+}
+
+class Hilfeanfragen : public MitFenster {
+protected:
+  int offeneHilfefenster() const
+  {
+    int n = 0;
+    for (QWidget* w : QApplication::allWidgets())
+      n += qobject_cast<Hilfefenster*>(w) != nullptr && w->isVisible();
+    return n;
+  }
+  int drueckeF1(QWidget* wo)
+  {
+    QTest::keyClick(wo, Qt::Key_F1);
+    return fenster->hilfefenster() ? fenster->hilfefenster()->thema() : -1;
+  }
+};
+
+TEST_F(Hilfeanfragen, TwoRequestsLeaveOneWindowWithTheLastTopic)
+{
+  fenster->act_hilfeExecute();
+  ASSERT_NE(fenster->hilfefenster(), nullptr);
+  EXPECT_EQ(fenster->hilfefenster()->windowTitle(), "Programm Knobelfux");
+  EXPECT_EQ(fenster->hilfefenster()->thema(), 100);
+  fenster->AppHelp(104);
+  EXPECT_EQ(offeneHilfefenster(), 1);
+  EXPECT_EQ(fenster->hilfefenster()->thema(), 104);
+  fenster->AppHelp(106);
+  EXPECT_EQ(fenster->hilfefenster()->thema(), 106);
+  fenster->AppHelp(107);
+  EXPECT_EQ(fenster->hilfefenster()->thema(), 100);
+  fenster->AppHelpStichwort(QStringLiteral("Optionen"));
+  EXPECT_EQ(fenster->hilfefenster()->thema(), 100);
+  EXPECT_EQ(offeneHilfefenster(), 1);
+  EXPECT_TRUE(frage->fehlerMeldungen.empty());
+}
+
+TEST_F(Hilfeanfragen, LinksBackAndForward)
+{
+  fenster->AppHelp(100);
+  auto* browser = fenster->hilfefenster()->browser();
+  browser->setSource(QUrl(QStringLiteral("102-spielen.html")));
+  EXPECT_EQ(fenster->hilfefenster()->thema(), 102);
+  EXPECT_TRUE(browser->toPlainText().contains("Einen Tipp eingeben"));
+  browser->backward();
+  EXPECT_EQ(fenster->hilfefenster()->thema(), 100);
+  browser->forward();
+  EXPECT_EQ(fenster->hilfefenster()->thema(), 102);
+}
+
+TEST_F(Hilfeanfragen, ClosingTheMainWindowClosesTheHelp)
+{
+  fenster->AppHelp(102);
+  fenster->spiel.offen = false;
+  fenster->close();
+  QApplication::processEvents();
+  EXPECT_EQ(offeneHilfefenster(), 0);
+}
+
+TEST_F(Hilfeanfragen, F1AndHelpButtonsOpenTheTopicOfTheirWindow)
+{
+  EXPECT_EQ(drueckeF1(fenster->Panel), 100);
+
+  spielDialog->show();
+  EXPECT_EQ(drueckeF1(spielDialog->spe_zahl[2]), 102);
+  spielDialog->btm_help->click();
+  EXPECT_EQ(fenster->hilfefenster()->thema(), 102);
+  spielDialog->hide();
+
+  optionen->show();
+  EXPECT_EQ(drueckeF1(optionen->rgr_zeit->findChild<QRadioButton*>()), 104);
+  fenster->AppHelp(100);
+  optionen->btn_help->click();
+  EXPECT_EQ(fenster->hilfefenster()->thema(), 104);
+  optionen->hide();
+
+  Tdlg_info info(fenster.get());
+  info.show();
+  EXPECT_EQ(drueckeF1(info.btn_ok), 106);
+  EXPECT_EQ(offeneHilfefenster(), 1);
+}
+
+TEST_F(Hilfeanfragen, HelpWorksFromAnotherWorkingDirectory)
+{
+  const QString vorher = QDir::currentPath();
+  QTemporaryDir anderswo;
+  ASSERT_TRUE(QDir::setCurrent(anderswo.path()));
+  fenster->AppHelp(103);
+  QDir::setCurrent(vorher);
+  ASSERT_NE(fenster->hilfefenster(), nullptr);
+  EXPECT_EQ(fenster->hilfefenster()->thema(), 103);
+  EXPECT_TRUE(frage->fehlerMeldungen.empty());
+}
+
+TEST(Infobox, ShowsItsTexts)
+{
+  Tdlg_info info;
+  EXPECT_EQ(info.windowTitle(), "Info");
+  const std::pair<const char*, const char*> texte[] = {
+      {"ProductName", "Knobelfux"},
+      {"Version", "V 1.2.3"},
+      {"lbl_text", "Warnung des Bundesamt für Spiele"},
+      {"lab_text_1", "Dieses Spiel kann Süchtig machen"},
+      {"Label1", "Weitere Informationen unter:"}};
+  for (const auto& [name, text] : texte) {
+    auto* schild = info.findChild<QLabel*>(QLatin1String(name));
+    ASSERT_NE(schild, nullptr) << name;
+    EXPECT_EQ(schild->text(), QString::fromUtf8(text));
+  }
+  EXPECT_TRUE(info.lll_info->text().contains("https://"));
+  EXPECT_TRUE(info.btn_ok->isDefault());
+  EXPECT_EQ(info.property("hilfeKontext").toInt(), 106);
+}
+
+}  // namespace

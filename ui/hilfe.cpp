@@ -1,0 +1,117 @@
+// hilfe.cpp: the help collection and the help window.
+#include "hilfe.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QHelpLink>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kSammlungsname = QStringLiteral("knobelfux.qhc");
+
+}  // namespace
+
+int hilfeThema(qint64 anfrage)
+{
+  return anfrage <= 106 ? static_cast<int>(anfrage) : 100;
+}
+
+QString Hilfe::sammlung()
+{
+  // Never the working directory: the program may be started from anywhere.
+  const QDir programm(QCoreApplication::applicationDirPath());
+  const QStringList orte{programm.filePath(kSammlungsname),
+                         programm.filePath(QStringLiteral("../share/knobelfux/") + kSammlungsname),
+                         QStringLiteral(KNOBELFUX_HILFE_BAUORDNER "/") + kSammlungsname};
+  for (const QString& ort : orte)
+    if (QFileInfo::exists(ort))
+      return QFileInfo(ort).canonicalFilePath();
+  return {};
+}
+
+Hilfe::Hilfe(const QString& sammlung) : engine_(sammlung)
+{
+  if (sammlung.isEmpty())
+    return;
+  engine_.setReadOnly(true);  // installed collections are not ours to change
+  bereit_ = engine_.setupData() && !seite(100).isEmpty();
+}
+
+QUrl Hilfe::seite(int thema) const
+{
+  const auto treffer = engine_.documentsForIdentifier(QString::number(thema));
+  return treffer.isEmpty() ? QUrl() : treffer.first().url;
+}
+
+QByteArray Hilfe::daten(const QUrl& adresse) const
+{
+  return engine_.fileData(adresse);
+}
+
+Hilfebrowser::Hilfebrowser(std::shared_ptr<const Hilfe> hilfe, QWidget* eltern)
+    : QTextBrowser(eltern), hilfe_(std::move(hilfe))
+{
+  setOpenLinks(true);
+  setOpenExternalLinks(false);
+  connect(this, &QTextBrowser::anchorClicked, this, [](const QUrl& adresse) {
+    if (adresse.scheme() == QLatin1String("http") || adresse.scheme() == QLatin1String("https"))
+      QDesktopServices::openUrl(adresse);
+  });
+}
+
+QVariant Hilfebrowser::loadResource(int art, const QUrl& adresse)
+{
+  if (adresse.scheme() == QLatin1String("qthelp"))
+    return hilfe_->daten(adresse);
+  return QTextBrowser::loadResource(art, adresse);
+}
+
+Hilfefenster::Hilfefenster(std::shared_ptr<const Hilfe> hilfe, QWidget* eltern)
+    : QWidget(eltern, Qt::Window), hilfe_(std::move(hilfe)), browser_(new Hilfebrowser(hilfe_, this))
+{
+  setObjectName(QStringLiteral("hilfefenster"));
+  setWindowTitle(QStringLiteral("Programm Knobelfux"));
+  setWindowIcon(QIcon(QStringLiteral(":/icons/07-hilfe.svg")));
+  setAttribute(Qt::WA_DeleteOnClose);
+  resize(560, 520);
+
+  auto* leiste = new QToolBar(this);
+  auto* zurueck = leiste->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("&Zurück"),
+                                    browser_, &QTextBrowser::backward);
+  zurueck->setShortcut(QKeySequence::Back);
+  zurueck->setEnabled(false);
+  auto* vor = leiste->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("&Vor"),
+                                browser_, &QTextBrowser::forward);
+  vor->setShortcut(QKeySequence::Forward);
+  vor->setEnabled(false);
+  leiste->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Ü&bersicht"), this,
+                    [this] { zeigeThema(100); });
+  leiste->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  connect(browser_, &QTextBrowser::backwardAvailable, zurueck, &QAction::setEnabled);
+  connect(browser_, &QTextBrowser::forwardAvailable, vor, &QAction::setEnabled);
+
+  auto* spalte = new QVBoxLayout(this);
+  spalte->setContentsMargins(0, 0, 0, 0);
+  spalte->setSpacing(0);
+  spalte->addWidget(leiste);
+  spalte->addWidget(browser_, 1);
+}
+
+void Hilfefenster::zeigeThema(int thema)
+{
+  QUrl seite = hilfe_->seite(thema);
+  if (seite.isEmpty())
+    seite = hilfe_->seite(100);
+  browser_->setSource(seite);
+}
+
+int Hilfefenster::thema() const
+{
+  // Topic pages are named after their number: "102-spielen.html".
+  return browser_->source().fileName().section(QLatin1Char('-'), 0, 0).toInt();
+}

@@ -1,0 +1,59 @@
+// hilfe.h: the help – topics by number from a Qt help collection, and the window that
+// shows them.
+#pragma once
+
+#include <QHelpEngineCore>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QWidget>
+
+#include <memory>
+
+class QToolButton;
+
+// The topic a help request opens: its number up to 106, the overview (100) above.
+int hilfeThema(qint64 anfrage);
+inline constexpr qint64 kStichwortAnfrage = 107;  // a keyword request always lands above 106
+
+// The help collection and what it holds.
+class Hilfe {
+public:
+  // Where the collection lies: beside the program, in the installed data folder, or in
+  // the build tree; an empty text when there is none.
+  static QString sammlung();
+
+  explicit Hilfe(const QString& sammlung);
+  bool bereit() const { return bereit_; }
+  // The page of a topic, or an empty URL when the help has no such topic.
+  QUrl seite(int thema) const;
+  QByteArray daten(const QUrl& adresse) const;
+
+private:
+  mutable QHelpEngineCore engine_;
+  bool bereit_ = false;
+};
+
+class Hilfebrowser : public QTextBrowser {
+public:
+  Hilfebrowser(std::shared_ptr<const Hilfe> hilfe, QWidget* eltern);
+  QVariant loadResource(int art, const QUrl& adresse) override;
+
+private:
+  std::shared_ptr<const Hilfe> hilfe_;
+};
+
+// The help window, titled "Programm Knobelfux". One at a time; the main window closes it.
+class Hilfefenster : public QWidget {
+  Q_OBJECT
+public:
+  Hilfefenster(std::shared_ptr<const Hilfe> hilfe, QWidget* eltern);
+  // Shows a topic; an unknown number shows the overview.
+  void zeigeThema(int thema);
+  // The number of the topic on show.
+  int thema() const;
+  Hilfebrowser* browser() const { return browser_; }
+
+private:
+  std::shared_ptr<const Hilfe> hilfe_;
+  Hilfebrowser* browser_;
+};
