@@ -33,6 +33,15 @@ QString kachelAus(const QMimeData* daten)
   return QString::fromUtf8(daten->data(mimeTyp()));
 }
 
+// Drag enter and move: take a tile, refuse anything else.
+void nimmNurKacheln(QDragMoveEvent* ereignis)
+{
+  if (!kachelAus(ereignis->mimeData()).isEmpty())
+    ereignis->acceptProposedAction();
+  else
+    ereignis->ignore();
+}
+
 }  // namespace
 
 Ziffernfeld::Ziffernfeld(QWidget* eltern) : QSpinBox(eltern)
@@ -59,18 +68,12 @@ int Ziffernfeld::ziffer() const
 
 void Ziffernfeld::dragEnterEvent(QDragEnterEvent* ereignis)
 {
-  if (!kachelAus(ereignis->mimeData()).isEmpty())
-    ereignis->acceptProposedAction();
-  else
-    ereignis->ignore();
+  nimmNurKacheln(ereignis);
 }
 
 void Ziffernfeld::dragMoveEvent(QDragMoveEvent* ereignis)
 {
-  if (!kachelAus(ereignis->mimeData()).isEmpty())
-    ereignis->acceptProposedAction();
-  else
-    ereignis->ignore();
+  nimmNurKacheln(ereignis);
 }
 
 void Ziffernfeld::dropEvent(QDropEvent* ereignis)
@@ -245,10 +248,7 @@ bool Tdlg_spiel::nimmtAufFlaecheAn(QPoint wo) const
 
 void Tdlg_spiel::dragEnterEvent(QDragEnterEvent* ereignis)
 {
-  if (!kachelAus(ereignis->mimeData()).isEmpty())
-    ereignis->acceptProposedAction();
-  else
-    ereignis->ignore();
+  nimmNurKacheln(ereignis);
 }
 
 void Tdlg_spiel::dragMoveEvent(QDragMoveEvent* ereignis)
