@@ -2,20 +2,15 @@
 #include "MainQuaz.h"
 
 #include "anwendung.h"
-#include "einstellungen.h"
 #include "hilfe.h"
-#include "info_dlg.h"
 #include "optionen_dlg.h"
 #include "ribbon.h"
 #include "spiel_dlg.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QContextMenuEvent>
-#include <QScreen>
-#include <QSettings>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -29,10 +24,6 @@
 #include <cmath>
 
 namespace {
-
-// Designed client size of the main window.
-constexpr int kBreite = 473;
-constexpr int kHoehe = 648;
 
 struct Befehl {
   QAction* Tfrm_main::*aktion;
@@ -290,75 +281,6 @@ void Tfrm_main::FormCreate()
   leseEinstellungen();
 }
 
-void Tfrm_main::leseEinstellungen()
-{
-  QSettings speicher;
-  const auto gelesen = kf::einstellungen::lese(speicher);
-  const auto& w = gelesen.werte;
-  if (w.links || w.oben)
-    move(w.links.value_or(x()), w.oben.value_or(y()));
-  if (w.breite || w.hoehe)
-    resize(w.breite.value_or(width()), w.hoehe.value_or(height()));
-  sichtbarPlatzieren();
-  spiel.spiele = w.spiele;
-  spiel.ziffern = w.ziffern;
-  spiel.zeit = w.zeit;
-  spiel.doppelt = w.doppelt;
-  if (!gelesen.fehler.isEmpty())
-    frage_->fehler(this, gelesen.fehler + QStringLiteral(" Registry konnte nicht gelesen werden."));
-}
-
-void Tfrm_main::sichtbarPlatzieren()
-{
-  const QSize kleinste = minimumSizeHint().expandedTo(QSize(kBreite / 2, kHoehe / 2));
-  QScreen* bildschirm = QGuiApplication::screenAt(geometry().center());
-  if (bildschirm == nullptr)
-    bildschirm = QGuiApplication::primaryScreen();
-  if (bildschirm == nullptr)
-    return;
-  const QRect frei = bildschirm->availableGeometry();
-  QSize groesse = size().expandedTo(kleinste).boundedTo(frei.size());
-  resize(groesse);
-  // At least the top left part, with the title bar, lies on the screen.
-  QPoint ecke = pos();
-  if (!frei.contains(geometry().center()) && !frei.intersects(QRect(ecke, QSize(100, 40))))
-    ecke = frei.center() - QPoint(groesse.width() / 2, groesse.height() / 2);
-  ecke.setX(std::clamp(ecke.x(), frei.left(), std::max(frei.left(), frei.right() - groesse.width())));
-  ecke.setY(std::clamp(ecke.y(), frei.top(), std::max(frei.top(), frei.bottom() - groesse.height())));
-  move(ecke);
-}
-
-void Tfrm_main::schreibeEinstellungen()
-{
-  const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : QRect(pos(), size());
-  kf::einstellungen::Werte w{normal.top(), normal.left(), normal.width(), normal.height(),
-                             spiel.spiele, spiel.ziffern, spiel.zeit, spiel.doppelt};
-  QSettings speicher;
-  const QString fehler = kf::einstellungen::schreibe(speicher, w);
-  if (!fehler.isEmpty())
-    frage_->fehler(this, fehler + QStringLiteral(" in Registry konnte nicht geschrieben werden."));
-}
-
-void Tfrm_main::closeEvent(QCloseEvent* ereignis)
-{
-  bool schliessen = true;
-  geschuetzt([&] { schliessen = FormClose(); });
-  if (schliessen)
-    ereignis->accept();
-  else
-    ereignis->ignore();
-}
-
-bool Tfrm_main::FormClose()
-{
-  schreibeEinstellungen();
-  schliesseHilfe();
-  if (spiel.offen
-      && frage_->jaNein(this, QStringLiteral("Soll das angefangene Spiel gespeichert werden?")))
-    return speichereNachRegel() != Gespeichert::fehlgeschlagen;
-  return true;
-}
-
 void Tfrm_main::showEvent(QShowEvent* ereignis)
 {
   QMainWindow::showEvent(ereignis);
@@ -510,50 +432,4 @@ void Tfrm_main::kurz_optionenExecute()
   act_optionenExecute();
 }
 
-// Commands whose windows come with later work.
-void Tfrm_main::act_hilfeExecute()
-{
-  AppHelp(100);
-}
 
-void Tfrm_main::act_infoExecute()
-{
-  Tdlg_info dlg_info(this);
-  frage_->modal(dlg_info);
-}
-
-Hilfefenster* Tfrm_main::hilfefenster() const
-{
-  return hilfefenster_;
-}
-
-void Tfrm_main::schliesseHilfe()
-{
-  if (hilfefenster_) {
-    hilfefenster_->close();  // deletes itself
-    hilfefenster_ = nullptr;
-  }
-}
-
-void Tfrm_main::AppHelp(qint64 anfrage)
-{
-  schliesseHilfe();
-  if (!hilfe_)
-    hilfe_ = std::make_shared<Hilfe>(Hilfe::sammlung());
-  if (!hilfe_->bereit()) {
-    frage_->fehler(this, QStringLiteral("Die Hilfe kann nicht angezeigt werden: Die Hilfedatei "
-                                        "knobelfux.qhc fehlt oder ist beschädigt."));
-    return;
-  }
-  // While a modal dialog is open, the help belongs to it, or it could not be used.
-  QWidget* besitzer = QApplication::activeModalWidget();
-  hilfefenster_ = new Hilfefenster(hilfe_, besitzer ? besitzer : this);
-  hilfefenster_->zeigeThema(hilfeThema(anfrage));
-  hilfefenster_->show();
-  hilfefenster_->raise();
-}
-
-void Tfrm_main::AppHelpStichwort(const QString&)
-{
-  AppHelp(kStichwortAnfrage);
-}

@@ -47,6 +47,10 @@ public:
   // The two long-lived dialogs, created after the main window.
   void setzeDialoge(Tdlg_optionen* optionen, Tdlg_spiel* spiel);
 
+  // Designed client size.
+  static constexpr int kBreite = 473;
+  static constexpr int kHoehe = 648;
+
   kf::Spiel spiel;
 
   // The commands.

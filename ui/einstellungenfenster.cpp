@@ -1,0 +1,82 @@
+// einstellungenfenster.cpp: the main window's settings – read when it is made, written when
+// it closes – and closing itself.
+#include "MainQuaz.h"
+
+#include "anwendung.h"
+#include "einstellungen.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+
+#include <algorithm>
+
+void Tfrm_main::leseEinstellungen()
+{
+  QSettings speicher;
+  const auto gelesen = kf::einstellungen::lese(speicher);
+  const auto& w = gelesen.werte;
+  if (w.links || w.oben)
+    move(w.links.value_or(x()), w.oben.value_or(y()));
+  if (w.breite || w.hoehe)
+    resize(w.breite.value_or(width()), w.hoehe.value_or(height()));
+  sichtbarPlatzieren();
+  spiel.spiele = w.spiele;
+  spiel.ziffern = w.ziffern;
+  spiel.zeit = w.zeit;
+  spiel.doppelt = w.doppelt;
+  if (!gelesen.fehler.isEmpty())
+    frage_->fehler(this, gelesen.fehler + QStringLiteral(" Registry konnte nicht gelesen werden."));
+}
+
+void Tfrm_main::sichtbarPlatzieren()
+{
+  const QSize kleinste = minimumSizeHint().expandedTo(QSize(kBreite / 2, kHoehe / 2));
+  QScreen* bildschirm = QGuiApplication::screenAt(geometry().center());
+  if (bildschirm == nullptr)
+    bildschirm = QGuiApplication::primaryScreen();
+  if (bildschirm == nullptr)
+    return;
+  const QRect frei = bildschirm->availableGeometry();
+  QSize groesse = size().expandedTo(kleinste).boundedTo(frei.size());
+  resize(groesse);
+  // At least the top left part, with the title bar, lies on the screen.
+  QPoint ecke = pos();
+  if (!frei.contains(geometry().center()) && !frei.intersects(QRect(ecke, QSize(100, 40))))
+    ecke = frei.center() - QPoint(groesse.width() / 2, groesse.height() / 2);
+  ecke.setX(std::clamp(ecke.x(), frei.left(), std::max(frei.left(), frei.right() - groesse.width())));
+  ecke.setY(std::clamp(ecke.y(), frei.top(), std::max(frei.top(), frei.bottom() - groesse.height())));
+  move(ecke);
+}
+
+void Tfrm_main::schreibeEinstellungen()
+{
+  const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : QRect(pos(), size());
+  kf::einstellungen::Werte w{normal.top(), normal.left(), normal.width(), normal.height(),
+                             spiel.spiele, spiel.ziffern, spiel.zeit, spiel.doppelt};
+  QSettings speicher;
+  const QString fehler = kf::einstellungen::schreibe(speicher, w);
+  if (!fehler.isEmpty())
+    frage_->fehler(this, fehler + QStringLiteral(" in Registry konnte nicht geschrieben werden."));
+}
+
+void Tfrm_main::closeEvent(QCloseEvent* ereignis)
+{
+  bool schliessen = true;
+  geschuetzt([&] { schliessen = FormClose(); });
+  if (schliessen)
+    ereignis->accept();
+  else
+    ereignis->ignore();
+}
+
+bool Tfrm_main::FormClose()
+{
+  schreibeEinstellungen();
+  schliesseHilfe();
+  if (spiel.offen
+      && frage_->jaNein(this, QStringLiteral("Soll das angefangene Spiel gespeichert werden?")))
+    return speichereNachRegel() != Gespeichert::fehlgeschlagen;
+  return true;
+}

@@ -1,0 +1,54 @@
+// hilfebefehle.cpp: the main window's help requests and the info box.
+#include "MainQuaz.h"
+
+#include "hilfe.h"
+#include "info_dlg.h"
+
+#include <QApplication>
+
+void Tfrm_main::act_hilfeExecute()
+{
+  AppHelp(100);
+}
+
+void Tfrm_main::act_infoExecute()
+{
+  Tdlg_info dlg_info(this);
+  frage_->modal(dlg_info);
+}
+
+Hilfefenster* Tfrm_main::hilfefenster() const
+{
+  return hilfefenster_;
+}
+
+void Tfrm_main::schliesseHilfe()
+{
+  if (hilfefenster_) {
+    hilfefenster_->close();  // deletes itself
+    hilfefenster_ = nullptr;
+  }
+}
+
+void Tfrm_main::AppHelp(qint64 anfrage)
+{
+  schliesseHilfe();
+  if (!hilfe_)
+    hilfe_ = std::make_shared<Hilfe>(Hilfe::sammlung());
+  if (!hilfe_->bereit()) {
+    frage_->fehler(this, QStringLiteral("Die Hilfe kann nicht angezeigt werden: Die Hilfedatei "
+                                        "knobelfux.qhc fehlt oder ist beschädigt."));
+    return;
+  }
+  // While a modal dialog is open, the help belongs to it, or it could not be used.
+  QWidget* besitzer = QApplication::activeModalWidget();
+  hilfefenster_ = new Hilfefenster(hilfe_, besitzer ? besitzer : this);
+  hilfefenster_->zeigeThema(hilfeThema(anfrage));
+  hilfefenster_->show();
+  hilfefenster_->raise();
+}
+
+void Tfrm_main::AppHelpStichwort(const QString&)
+{
+  AppHelp(kStichwortAnfrage);
+}
