@@ -11,7 +11,7 @@ packages=(
   qt6-svg-dev libqt6svg6 qt6-l10n-tools qt6-translations-l10n qt6-qpa-plugins
   qt6-documentation-tools libqt6sql6-sqlite libqt6opengl6-dev libgl-dev
   # tests, benchmarks, fuzzing
-  libgtest-dev googletest libbenchmark-dev clang libclang-rt-14-dev
+  libgtest-dev googletest libbenchmark-dev clang libclang-rt-14-dev llvm
   # headless runs and desktop checks
   xvfb xauth fonts-dejavu-core desktop-file-utils appstream dpkg-dev file
 )
