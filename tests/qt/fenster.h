@@ -12,6 +12,13 @@
 
 #include <memory>
 
+// The folder the tests keep their settings in (set once by main()).
+inline QString& einstellungsOrdner()
+{
+  static QString ordner;
+  return ordner;
+}
+
 class MitFenster : public testing::Test {
 protected:
   // Runs before the window is made, with the settings store empty.

@@ -1,5 +1,6 @@
 // The window tests' main(): one application object for all of them, always headless.
 #include "anwendung.h"
+#include "fenster.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
   QApplication::setOrganizationName(QStringLiteral("Pragwerk"));
   // The tests' settings live in a folder of their own, never in the user's.
   QTemporaryDir einstellungen;
+  einstellungsOrdner() = einstellungen.path();
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, einstellungen.path());
   return RUN_ALL_TESTS();

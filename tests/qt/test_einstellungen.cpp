@@ -147,6 +147,23 @@ TEST_F(Schliessen, AFailedWriteKeepsTheWindowOpen)
   EXPECT_TRUE(frage->fehlerMeldungen[0].endsWith(" Spiel kann nicht gespeichert werden."));
 }
 
+TEST_F(Schliessen, AnUnwritableStoreIsReportedAndClosingGoesOn)
+{
+  QTemporaryDir ordner;
+  QFile blockade(ordner.filePath("datei"));
+  ASSERT_TRUE(blockade.open(QIODevice::WriteOnly));
+  blockade.close();
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ordner.filePath("datei/unter"));
+  frage->antworten = {false};
+  const bool geschlossen = fenster->close();
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungsOrdner());
+  EXPECT_TRUE(geschlossen);
+  ASSERT_EQ(frage->fehlerMeldungen.size(), 1u);
+  EXPECT_EQ(frage->fehlerMeldungen[0],
+            "Failed to set data for 'left' in Registry konnte nicht geschrieben werden.");
+  EXPECT_EQ(frage->fragen.size(), 1u) << "the save question still comes";
+}
+
 class MitGespeichertenWerten : public MitFenster {
 protected:
   void vorEinrichten() override
