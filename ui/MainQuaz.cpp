@@ -90,7 +90,6 @@ Tfrm_main::Tfrm_main(std::unique_ptr<Rueckfrage> frage, QWidget* eltern)
   erzeugeBrett();
   erzeugeStatusleiste();
   erzeugeKontextmenue();
-  erzeugeDateidialoge();
 
   Timer.setObjectName(QStringLiteral("Timer"));
   Timer.setInterval(1000);

@@ -70,8 +70,9 @@ public:
   BrettPanel* Panel = nullptr;
   QMenu* pop_menu = nullptr;
   QTimer Timer;
-  QFileDialog* dlg_save = nullptr;
-  QFileDialog* dlg_open = nullptr;
+  // The save and open dialogs, kept for the window's life once used.
+  QFileDialog& dlg_save();
+  QFileDialog& dlg_open();
 
   enum class Gespeichert { ja, abgebrochen, fehlgeschlagen };
   // The save rule: to the known file without a dialog, otherwise Save as.
@@ -141,7 +142,7 @@ private:
   void erzeugeBrett();
   void erzeugeStatusleiste();
   void erzeugeKontextmenue();
-  void erzeugeDateidialoge();
+  QFileDialog& dateidialog(QPointer<QFileDialog>& dialog, bool speichern);
   Gespeichert speichernUnter();
   // Puts a game read from a file on the board; false (nothing changed) if it was refused.
   bool uebernimmDatei(const QString& dateiname);
@@ -157,4 +158,6 @@ private:
   bool gezeigt_ = false;
   std::shared_ptr<Hilfe> hilfe_;  // opened on the first help request
   QPointer<Hilfefenster> hilfefenster_;
+  QPointer<QFileDialog> dlg_save_;
+  QPointer<QFileDialog> dlg_open_;
 };

@@ -22,22 +22,29 @@ const QString kSpeichernFrage = QStringLiteral("Soll das bestehende Spiel zuerst
 
 }  // namespace
 
-void Tfrm_main::erzeugeDateidialoge()
+QFileDialog& Tfrm_main::dateidialog(QPointer<QFileDialog>& dialog, bool speichern)
 {
-  // Made once and kept, so that each offers the name last chosen in it.
-  dlg_save = new QFileDialog(this, QStringLiteral("Speichern"));
-  dlg_save->setObjectName(QStringLiteral("dlg_save"));
-  dlg_save->setAcceptMode(QFileDialog::AcceptSave);
-  dlg_save->setFileMode(QFileDialog::AnyFile);
-  dlg_save->setNameFilters(filter());
-  dlg_save->setProperty("hilfeKontext", 8);
+  // Made on first use, not at start-up, and kept, so that each offers the name last
+  // chosen in it.
+  if (!dialog) {
+    dialog = new QFileDialog(this, speichern ? QStringLiteral("Speichern") : QStringLiteral("Öffnen"));
+    dialog->setObjectName(speichern ? QStringLiteral("dlg_save") : QStringLiteral("dlg_open"));
+    dialog->setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setNameFilters(filter());
+    dialog->setProperty("hilfeKontext", 8);
+  }
+  return *dialog;
+}
 
-  dlg_open = new QFileDialog(this, QStringLiteral("Öffnen"));
-  dlg_open->setObjectName(QStringLiteral("dlg_open"));
-  dlg_open->setAcceptMode(QFileDialog::AcceptOpen);
-  dlg_open->setFileMode(QFileDialog::ExistingFile);
-  dlg_open->setNameFilters(filter());
-  dlg_open->setProperty("hilfeKontext", 8);
+QFileDialog& Tfrm_main::dlg_save()
+{
+  return dateidialog(dlg_save_, true);
+}
+
+QFileDialog& Tfrm_main::dlg_open()
+{
+  return dateidialog(dlg_open_, false);
 }
 
 bool Tfrm_main::SpielToFile(const QString& dateiname)
@@ -74,11 +81,11 @@ Tfrm_main::Gespeichert Tfrm_main::speichereNachRegel()
 
 Tfrm_main::Gespeichert Tfrm_main::speichernUnter()
 {
-  dlg_save->setWindowTitle(QStringLiteral("Speichern unter"));
-  QString name = frage_->datei(*dlg_save);
+  dlg_save().setWindowTitle(QStringLiteral("Speichern unter"));
+  QString name = frage_->datei(dlg_save());
   if (name.isEmpty())
     return Gespeichert::abgebrochen;
-  dlg_save->selectFile(name);
+  dlg_save().selectFile(name);
 
   if (!name.contains(QLatin1String(".kfd"))) {
     name += QLatin1String(".kfd");
@@ -120,10 +127,10 @@ void Tfrm_main::act_sp_unterExecute()
 
 void Tfrm_main::act_oeffnenExecute()
 {
-  const QString name = frage_->datei(*dlg_open);
+  const QString name = frage_->datei(dlg_open());
   if (name.isEmpty())
     return;
-  dlg_open->selectFile(name);
+  dlg_open().selectFile(name);
 
   // Asked whatever the game's state; only No goes on without saving.
   if (frage_->jaNein(this, kSpeichernFrage))
@@ -136,7 +143,7 @@ void Tfrm_main::act_oeffnenExecute()
 void Tfrm_main::oeffneBeimStart(const QString& dateiname)
 {
   if (uebernimmDatei(dateiname))
-    dlg_open->selectFile(dateiname);
+    dlg_open().selectFile(dateiname);
 }
 
 bool Tfrm_main::uebernimmDatei(const QString& name)

@@ -89,7 +89,7 @@ TEST_F(Dateibefehle, SaveAsAppendsKfdOnlyWhenTheNameLacksIt)
     EXPECT_FALSE(fenster->spiel.offen);
   }
   EXPECT_EQ(frage->dateiTitel, std::vector<QString>(4, QStringLiteral("Speichern unter")));
-  EXPECT_EQ(fenster->dlg_save->nameFilters(), (QStringList{"Knobelfux Daten (*.kfd)", "Alle Dateien (*)"}));
+  EXPECT_EQ(fenster->dlg_save().nameFilters(), (QStringList{"Knobelfux Daten (*.kfd)", "Alle Dateien (*)"}));
 }
 
 TEST_F(Dateibefehle, SaveToAKnownNameAsksNothingAndKeepsOffen)
