@@ -2,6 +2,7 @@
 #include "MainQuaz.h"
 
 #include "anwendung.h"
+#include "hinweis.h"
 #include "hilfe.h"
 #include "optionen_dlg.h"
 #include "ribbon.h"
@@ -120,10 +121,7 @@ void Tfrm_main::erzeugeAktionen()
   for (const Befehl& b : kBefehle) {
     auto* aktion = new QAction(bild(b.bild), QString::fromUtf8(b.text), this);
     aktion->setObjectName(QLatin1String(b.name));
-    const QString hinweis = QString::fromUtf8(b.hinweis);
-    const auto strich = hinweis.indexOf(QLatin1Char('|'));
-    aktion->setToolTip(hinweis.left(strich));
-    aktion->setStatusTip(hinweis.mid(strich + 1));
+    setzeHinweis(aktion, QString::fromUtf8(b.hinweis));
     aktion->setProperty("kategorie", QString::fromUtf8(b.kategorie));
     aktion->setProperty("hilfeKontext", b.hilfeKontext);
     const auto handler = b.handler;

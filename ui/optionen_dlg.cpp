@@ -1,6 +1,8 @@
 // optionen_dlg.cpp: the options dialog.
 #include "optionen_dlg.h"
 
+#include "hinweis.h"
+
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QRadioButton>
@@ -59,9 +61,7 @@ Tdlg_optionen::Tdlg_optionen(QWidget* eltern)
     auto* g = new Auswahlgruppe(titel, a, b, this);
     g->setObjectName(QLatin1String(name));
     g->setGeometry(wo);
-    const auto strich = hinweis.indexOf(QLatin1Char('|'));
-    g->setToolTip(hinweis.left(strich));
-    g->setStatusTip(hinweis.mid(strich + 1));
+    setzeHinweis(g, hinweis);
     return g;
   };
   rgr_spiele = gruppe("rgr_spiele", QStringLiteral("Anzahl Spiele"), QStringLiteral("15 Spiele"),

@@ -1,6 +1,8 @@
 // spiel_dlg.cpp: the guess input dialog.
 #include "spiel_dlg.h"
 
+#include "hinweis.h"
+
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -136,8 +138,7 @@ Tdlg_spiel::Tdlg_spiel(QWidget* eltern)
     auto* feld = new Ziffernfeld(grb_spiel);
     feld->setObjectName(QStringLiteral("spe_zahl_%1").arg(i));
     feld->setGeometry(kFeldLinks[i], 32, 30, 22);
-    feld->setToolTip(QStringLiteral("Ziffer %1 ").arg(i + 1));
-    feld->setStatusTip(QStringLiteral("Ziffer %1 eingeben").arg(i + 1));
+    setzeHinweis(feld, QStringLiteral("Ziffer %1 |Ziffer %1 eingeben").arg(i + 1));
     feld->setAccessibleName(QStringLiteral("Ziffer %1").arg(i + 1));
     feld->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     // Queued: the field finishes taking the key before the focus moves on.
