@@ -1,0 +1,108 @@
+// bench_loeser.cpp: the solver – the packed score against the plain one on the same pairs,
+// filtering every six-digit secret, and the hardest suggestion of a six-digit game.
+#include "loeser.h"
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kPaare = 1024;
+
+std::vector<kf::Ziffern> zufallsCodes(std::size_t anzahl, std::uint32_t saat)
+{
+  std::mt19937 gen(saat);
+  std::vector<kf::Ziffern> codes(anzahl);
+  for (auto& c : codes)
+    for (auto& d : c)
+      d = static_cast<std::uint32_t>(gen() % 10);
+  return codes;
+}
+
+// The plain rule: one call of test per pair.
+void BM_ScorePlain(benchmark::State& state)
+{
+  const auto geheim = zufallsCodes(kPaare, 1);
+  const kf::Ziffern tipp = zufallsCodes(1, 2).front();
+  const auto n = static_cast<std::int32_t>(state.range(0));
+  for (auto _ : state) {
+    for (const auto& g : geheim) {
+      std::int32_t gut = 0, richtig = 0;
+      kf::test(gut, richtig, g, tipp, n);
+      benchmark::DoNotOptimize(gut);
+      benchmark::DoNotOptimize(richtig);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kPaare));
+}
+BENCHMARK(BM_ScorePlain)->Arg(6)->Arg(4);
+
+// The same pairs, packed once: two ANDs and two popcounts each.
+void BM_ScorePacked(benchmark::State& state)
+{
+  const auto n = static_cast<std::int32_t>(state.range(0));
+  std::vector<kf::Packcode> geheim;
+  for (const auto& g : zufallsCodes(kPaare, 1))
+    geheim.push_back(kf::packe(g, n));
+  const kf::Packcode tipp = kf::packe(zufallsCodes(1, 2).front(), n);
+  std::vector<kf::Bewertung> aus(kPaare);
+  for (auto _ : state) {
+    kf::bewerteAlle(tipp, geheim, aus);
+    benchmark::DoNotOptimize(aus.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kPaare));
+}
+BENCHMARK(BM_ScorePacked)->Arg(6)->Arg(4);
+
+// The first guess of a six-digit game with repeats and the score that leaves the most.
+std::vector<kf::Rateversuch> schwersterStand()
+{
+  const kf::Vorrat& vorrat = kf::Vorrat::von({6, true});
+  const kf::Packcode erster = kf::packe(vorrat.ersterTipp(), 6);
+  std::map<std::pair<int, int>, std::size_t> teile;
+  for (const auto& c : vorrat.codes()) {
+    const kf::Bewertung b = kf::bewerte(erster, c);
+    ++teile[{b.gut, b.richtig}];
+  }
+  auto groesster = teile.begin();
+  for (auto t = teile.begin(); t != teile.end(); ++t)
+    if (t->second > groesster->second)
+      groesster = t;
+  return {{vorrat.ersterTipp(), {groesster->first.first, groesster->first.second}}};
+}
+
+void BM_FilterMillion(benchmark::State& state)
+{
+  const kf::Vorrat& vorrat = kf::Vorrat::von({6, true});
+  const auto zeilen = schwersterStand();
+  std::size_t moeglich = 0;
+  for (auto _ : state) {
+    const auto m = kf::moeglicheGeheimzahlen(vorrat, zeilen);
+    moeglich = m.size();
+    benchmark::DoNotOptimize(m.data());
+  }
+  state.counters["moeglich"] = static_cast<double>(moeglich);
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(vorrat.groesse()));
+}
+BENCHMARK(BM_FilterMillion)->Unit(benchmark::kMillisecond);
+
+// The hardest point of a six-digit game with repeats: right after the first guess.
+void BM_SuggestHardest(benchmark::State& state)
+{
+  const auto zeilen = schwersterStand();
+  kf::Vorrat::von({6, true});  // built before timing, as in a game under way
+  std::size_t moeglich = 0;
+  for (auto _ : state) {
+    const auto v = kf::schlageVor({6, true}, zeilen);
+    moeglich = v.moeglich;
+    benchmark::DoNotOptimize(v.tipp);
+  }
+  state.counters["moeglich"] = static_cast<double>(moeglich);
+}
+BENCHMARK(BM_SuggestHardest)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

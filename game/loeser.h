@@ -1,0 +1,133 @@
+// loeser.h: the solver – which secrets the rows on the board still allow, and a strong
+// next guess. Standard library only; the suggestion runs on any thread and can be stopped.
+#pragma once
+
+#include "regeln.h"
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <stop_token>
+#include <vector>
+
+namespace kf {
+
+// The kind of game: how many digits (1 to 6) and whether the secret may repeat one.
+struct Aufbau {
+  std::int32_t ziffern = 6;
+  bool doppelt = true;
+  friend bool operator==(const Aufbau&, const Aufbau&) = default;
+};
+
+struct Bewertung {
+  std::int32_t gut = 0;
+  std::int32_t richtig = 0;
+  friend bool operator==(const Bewertung&, const Bewertung&) = default;
+};
+
+// One played row: the guess and the score the game gave it.
+struct Rateversuch {
+  Ziffern tipp{};
+  Bewertung bewertung;
+};
+
+// A code packed for fast scoring. `stellen` has one bit per (place, digit): place i holding
+// digit d sets bit 10i + d. `mengen` holds each digit's count as a run of bits: k copies of
+// digit d set bits 6d .. 6d + k - 1. Then
+//   richtig         = popcount(a.stellen & b.stellen)
+//   richtig + gut   = popcount(a.mengen & b.mengen)    (the sum of the smaller counts)
+struct Packcode {
+  std::uint64_t stellen = 0;
+  std::uint64_t mengen = 0;
+};
+
+// The first `ziffern` places of a code; digits outside 0..9 are left out, as in test.
+Packcode packe(const Ziffern& code, std::int32_t ziffern);
+
+inline Bewertung bewerte(const Packcode& a, const Packcode& b)
+{
+  const int richtig = std::popcount(a.stellen & b.stellen);
+  return {std::popcount(a.mengen & b.mengen) - richtig, richtig};
+}
+
+// Scores one guess against many codes; aus must be as long as codes.
+void bewerteAlle(const Packcode& tipp, std::span<const Packcode> codes, std::span<Bewertung> aus);
+
+// Every secret of one setup, in ascending order (place 0 the most significant digit).
+// Built on first use and kept for the run; safe to share between threads.
+class Vorrat {
+public:
+  static const Vorrat& von(Aufbau aufbau);
+
+  Aufbau aufbau() const { return aufbau_; }
+  std::size_t groesse() const { return codes_.size(); }
+  const std::vector<Packcode>& codes() const { return codes_; }
+  Ziffern ziffern(std::size_t index) const;
+  // The fixed first guess of this setup: of one code per pattern of repeats (aabc, abcd,
+  // ...), the one that splits every secret best.
+  const Ziffern& ersterTipp() const { return ersterTipp_; }
+
+  explicit Vorrat(Aufbau aufbau);
+
+private:
+  Aufbau aufbau_;
+  std::vector<Packcode> codes_;
+  std::vector<std::uint32_t> werte_;  // the digits as 4-bit fields, place 0 lowest
+  Ziffern ersterTipp_{};
+};
+
+// Indices (into the setup's Vorrat) of the secrets that fit every row.
+std::vector<std::uint32_t> moeglicheGeheimzahlen(const Vorrat& vorrat,
+                                                 std::span<const Rateversuch> zeilen);
+
+// Of the secrets `bisher` (ascending indices), those that also fit the row `neu`.
+std::vector<std::uint32_t> moeglicheGeheimzahlen(const Vorrat& vorrat, std::span<const std::uint32_t> bisher,
+                                                 const Rateversuch& neu);
+
+// The first of `davor` that a code contradicts: scoring that row's guess against the code
+// does not give the row's score.
+struct Widerspruch {
+  std::size_t zeile = 0;   // index into davor
+  Bewertung dort;          // the row's own score
+  Bewertung waere;         // what the row's guess would score if the code were the secret
+};
+std::optional<Widerspruch> widerspruch(const Ziffern& code, std::int32_t ziffern,
+                                       std::span<const Rateversuch> davor);
+
+// The first row after which no secret fits any more: it contradicts the rows before it
+// taken together. Such rows never come from play, only from a damaged saved game.
+std::optional<std::size_t> ersteUnmoeglicheZeile(const Vorrat& vorrat,
+                                                 std::span<const Rateversuch> zeilen);
+
+struct Loeseroptionen {
+  std::uint64_t saat = 1;      // the same saat and rows give the same suggestion
+  unsigned threads = 0;        // 0: one per processor
+  // Progress in thousandths, called on the calling thread only.
+  std::function<void(int promille)> fortschritt;
+};
+
+struct Vorschlag {
+  std::optional<Ziffern> tipp;  // none when stopped or when no secret fits the rows
+  std::size_t moeglich = 0;     // secrets that fit the rows
+  bool abgebrochen = false;
+};
+
+// A strong next guess for the rows: maximum entropy of the split of the remaining secrets,
+// over a sample of candidate guesses and (while many remain) a sample of the secrets; the
+// secret itself once one remains. Returns promptly once `stopp` is requested.
+Vorschlag schlageVor(Aufbau aufbau, std::span<const Rateversuch> zeilen, std::stop_token stopp = {},
+                     const Loeseroptionen& optionen = {});
+
+// What the samples of a suggestion are drawn with, besides the saat: a digest of the rows.
+std::uint64_t salzDerZeilen(std::span<const Rateversuch> zeilen);
+
+// The same for a known set of remaining secrets (indices into vorrat, as from
+// moeglicheGeheimzahlen); `salz` stands in for the rows when the samples are drawn.
+Vorschlag schlageVor(const Vorrat& vorrat, std::span<const std::uint32_t> moegliche,
+                     std::uint64_t salz, bool ersterZug, std::stop_token stopp = {},
+                     const Loeseroptionen& optionen = {});
+
+}  // namespace kf
