@@ -18,13 +18,14 @@ struct Schluessel {
   int vorgabe;  // for the window place: none, the window keeps its designed place
   int kleinste;
   int groesste;
+  bool spaeter = false;  // added in a later version: a store without it is not an error
 };
 
 constexpr int kMin = std::numeric_limits<int>::min();
 constexpr int kMax = std::numeric_limits<int>::max();
 
 // In reading order.
-constexpr std::array<Schluessel, 8> kSchluessel{{
+constexpr std::array<Schluessel, 9> kSchluessel{{
     {"top", Art::zahl, 0, -100000, 100000},
     {"left", Art::zahl, 0, -100000, 100000},
     {"width", Art::zahl, 0, 1, 100000},
@@ -33,6 +34,7 @@ constexpr std::array<Schluessel, 8> kSchluessel{{
     {"ziffern", Art::ziffern, kStandardZiffern, 4, 6},
     {"zeit", Art::flag, kStandardZeit ? 1 : 0, kMin, kMax},
     {"doppelt", Art::flag, kStandardDoppelt ? 1 : 0, kMin, kMax},
+    {"hilfen", Art::flag, 0, kMin, kMax, true},
 }};
 
 bool imBereich(const Schluessel& s, int wert)
@@ -59,7 +61,7 @@ QString name(const Schluessel& s)
 
 Werte vorgaben()
 {
-  return Werte{{}, {}, {}, {}, kStandardSpiele, kStandardZiffern, kStandardZeit, kStandardDoppelt};
+  return Werte{{}, {}, {}, {}, kStandardSpiele, kStandardZiffern, kStandardZeit, kStandardDoppelt, false};
 }
 
 Gelesen lese(QSettings& speicher)
@@ -76,6 +78,8 @@ Gelesen lese(QSettings& speicher)
     const Schluessel& s = kSchluessel[i];
     QString fehler;
     if (!speicher.contains(name(s))) {
+      if (s.spaeter)
+        continue;
       fehler = QStringLiteral("Failed to get data for '%1'").arg(name(s));
     } else {
       // Through the text: QVariant::toInt would take numbers beyond 32 bits.
@@ -101,6 +105,7 @@ Gelesen lese(QSettings& speicher)
   w.ziffern = gelesen[5].value_or(kStandardZiffern);
   w.zeit = gelesen[6] ? *gelesen[6] != 0 : kStandardZeit;
   w.doppelt = gelesen[7] ? *gelesen[7] != 0 : kStandardDoppelt;
+  w.hilfen = gelesen[8] && *gelesen[8] != 0;
   return ergebnis;
 }
 
@@ -117,7 +122,8 @@ QString schreibe(QSettings& speicher, const Werte& werte)
       {"left", werte.links},     {"top", werte.oben},
       {"width", werte.breite},   {"height", werte.hoehe},
       {"spiele", werte.spiele},  {"ziffern", werte.ziffern},
-      {"zeit", werte.zeit ? 1 : 0}, {"doppelt", werte.doppelt ? 1 : 0}};
+      {"zeit", werte.zeit ? 1 : 0}, {"doppelt", werte.doppelt ? 1 : 0},
+      {"hilfen", werte.hilfen ? 1 : 0}};
   for (const auto& [schluessel, wert] : reihe)
     if (wert)
       speicher.setValue(QLatin1String(schluessel), *wert);

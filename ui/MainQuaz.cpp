@@ -50,12 +50,15 @@ const Befehl kBefehle[] = {
   {&Tfrm_main::act_information, "act_information", "&Info...", "Hilfe", "Information |Information über das Programm", 6, 106, &Tfrm_main::act_infoExecute},
   {&Tfrm_main::kurz_spiel, "kurz_spiel", "Spiel...", "Extras", "Spiel eingeben |Öffnet das Fenster um ein Spiel einzugeben", 10, 103, &Tfrm_main::kurz_spielExecute},
   {&Tfrm_main::kurz_optionen, "kurz_optionen", "Optionen...", "Extras", "Optionen |Optionen bearbeiten", 11, 104, &Tfrm_main::kurz_optionenExecute},
+  {&Tfrm_main::act_hilfen, "act_hilfen", "Hilfen anzeigen", "Extras", "Hilfen anzeigen |Zeigt, wie viele Zahlen noch möglich sind, und markiert Zeilen, die früheren widersprechen", 13, 102, &Tfrm_main::act_hilfenExecute},
+  {&Tfrm_main::act_tipp, "act_tipp", "&Tipp", "Extras", "Tipp |Berechnet einen guten nächsten Versuch und trägt ihn in das Fenster „Spiel eingeben“ ein", 12, 102, &Tfrm_main::act_tippExecute},
 };
 // clang-format on
 
 const char* const kBilder[] = {
     "00-neu", "01-beenden", "02-leer", "03-speichern", "04-speichern-unter", "05-spiel",
-    "06-info", "07-hilfe", "08-oeffnen", "09-optionen", "10-kurz-spiel", "11-kurz-optionen"};
+    "06-info", "07-hilfe", "08-oeffnen", "09-optionen", "10-kurz-spiel", "11-kurz-optionen",
+    "12-tipp", "13-hilfen"};
 
 QIcon bild(int index)
 {
@@ -131,6 +134,9 @@ void Tfrm_main::erzeugeAktionen()
   }
   act_play->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
   act_play->setShortcutContext(Qt::WindowShortcut);
+  act_hilfen->setCheckable(true);
+  act_tipp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  act_tipp->setShortcutContext(Qt::WindowShortcut);
 }
 
 void Tfrm_main::erzeugeRibbon()
@@ -144,6 +150,8 @@ void Tfrm_main::erzeugeRibbon()
   datei->addActions({act_new, act_open, act_save, act_save_as, act_end});
   auto* extras = menue->addMenu(QStringLiteral("&Extras"));
   extras->addActions({act_play, act_options});
+  extras->addSection(QStringLiteral("Tipps"));
+  extras->addActions({act_hilfen, act_tipp});
   menue->addSeparator();
   menue->addAction(act_end);
   rib_knobelfux->setzeAnwendungsmenue(menue, QIcon(QStringLiteral(":/icons/menue.svg")));
@@ -156,8 +164,10 @@ void Tfrm_main::erzeugeRibbon()
   rib_knobelfux->neueSeite(QStringLiteral("&Datei"), QStringLiteral("Spielinformationen"),
                            {act_new, act_open, act_save, act_save_as}, 100,
                            QStringLiteral("rib_datei"));
-  rib_knobelfux->neueSeite(QStringLiteral("&Anwendung"), QStringLiteral("Extras"),
-                           {act_play, act_options}, 102, QStringLiteral("rib_anwendung"));
+  const int anwendung = rib_knobelfux->neueSeite(QStringLiteral("&Anwendung"), QStringLiteral("Extras"),
+                                                {act_play, act_options}, 102, QStringLiteral("rib_anwendung"));
+  rib_knobelfux->neueGruppe(anwendung, QStringLiteral("Tipps"), {act_hilfen, act_tipp},
+                            QStringLiteral("rib_tipps"));
   rib_knobelfux->neueSeite(QStringLiteral("&Hilfe"), QStringLiteral("Hilfe"),
                            {act_help, act_information}, 106, QStringLiteral("rib_hilfe"));
   rib_knobelfux->zeigeSeite(2);
@@ -183,7 +193,8 @@ void Tfrm_main::erzeugeBrett()
                              fm.horizontalAdvance(QStringLiteral("richtig")) / 39.0,
                              (fm.height() + 6.0) / 21.0});
   const auto px = [f](int wert) { return static_cast<int>(std::lround(wert * f)); };
-  const QColor feldFarbe = palette().color(QPalette::Inactive, QPalette::Window);
+  feldFarben_ = QLineEdit().palette();
+  feldFarben_.setColor(QPalette::Base, palette().color(QPalette::Inactive, QPalette::Window));
 
   for (int r = 0; r < kf::kZeilen; ++r) {
     const int k = kf::kZeilen - 1 - r;
@@ -197,9 +208,7 @@ void Tfrm_main::erzeugeBrett()
       feld->setGeometry(px(links), px(oben), px(30), px(21));
       feld->setAccessibleName(sprechName);
       feld->setTextMargins(0, 0, 0, 0);
-      QPalette farben = feld->palette();
-      farben.setColor(QPalette::Base, feldFarbe);
-      feld->setPalette(farben);
+      feld->setPalette(feldFarben_);
       return feld;
     };
     const auto schildAn = [&](const QString& name, const QString& text, int links, int oben) {
@@ -252,7 +261,12 @@ void Tfrm_main::erzeugeStatusleiste()
   statusPanels_[1]->setText(QString::fromUtf8(kf::kUhrNull.data(), static_cast<qsizetype>(kf::kUhrNull.size())));
   statusPanels_[1]->setAccessibleName(QStringLiteral("Spielzeit"));
   statusPanels_[2]->setFixedWidth(50);
+  moeglichPanel_ = new QLabel(leiste);
+  moeglichPanel_->setObjectName(QStringLiteral("StatusBar_moeglich"));
+  moeglichPanel_->setAccessibleName(QStringLiteral("Mögliche Zahlen"));
+  moeglichPanel_->hide();
   leiste->addWidget(statusPanels_[0], 1);
+  leiste->addPermanentWidget(moeglichPanel_);
   leiste->addPermanentWidget(statusPanels_[1]);
   leiste->addPermanentWidget(statusPanels_[2]);
 }
@@ -343,6 +357,7 @@ void Tfrm_main::zeigeSpiel()
     for (int c = 0; c < kf::kSpalten; ++c)
       felder_[r][c]->setText(QString::fromStdString(spiel.zelle(r, c)));
   statusPanels_[1]->setText(QString::fromStdString(spiel.uhrAnzeige));
+  zeigeHilfen();
   if (spiel.uhrLaeuft && !Timer.isActive())
     Timer.start();
   else if (!spiel.uhrLaeuft)
@@ -384,7 +399,13 @@ void Tfrm_main::act_beendenExecute()
 void Tfrm_main::act_spielExecute()
 {
   dlg_spiel_->zeigeFuenfUndSechs(spiel.ziffern > 5);
-  if (frage_->modal(*dlg_spiel_) != QDialog::Accepted)
+  if (act_hilfen->isChecked())
+    dlg_spiel_->setzeUrteil([this](const kf::Ziffern& tipp) { return urteil(tipp); });
+  else
+    dlg_spiel_->setzeUrteil({});
+  const int antwort = frage_->modal(*dlg_spiel_);
+  dlg_spiel_->setzeUrteil({});
+  if (antwort != QDialog::Accepted)
     return;
 
   const kf::Zug zug = spiel.rate(dlg_spiel_->tipp());

@@ -2,6 +2,7 @@
 // drives it through the commands.
 #pragma once
 
+#include "loeser.h"
 #include "rueckfrage.h"
 #include "spiel.h"
 
@@ -13,13 +14,17 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QAction;
 class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QProgressDialog;
 class Hilfe;
 class Hilfefenster;
 class Ribbon;
@@ -65,6 +70,8 @@ public:
   QAction* act_information = nullptr;
   QAction* kurz_spiel = nullptr;
   QAction* kurz_optionen = nullptr;
+  QAction* act_hilfen = nullptr;  // checkable: the hints are shown
+  QAction* act_tipp = nullptr;
 
   Ribbon* rib_knobelfux = nullptr;
   BrettPanel* Panel = nullptr;
@@ -105,6 +112,19 @@ public:
   void act_infoExecute();
   void kurz_spielExecute();
   void kurz_optionenExecute();
+  void act_hilfenExecute();
+  void act_tippExecute();
+
+  // The played rows as the solver sees them.
+  std::vector<kf::Rateversuch> gespielteZeilen() const;
+  kf::Aufbau aufbau() const;
+  // While the hints are on: whether a guess could still be the secret, in words.
+  QString urteil(const kf::Ziffern& tipp) const;
+  // What is wrong with the rows of the game on the board; empty when nothing is. Rows that
+  // contradict each other or the secret only come from a damaged saved game.
+  QString schaden() const;
+  // Called with the progress dialog of a suggestion before the work starts (for tests).
+  std::function<void(QProgressDialog&)> beimTipp;
 
   void TimerTimer();
   void PanelDblClick();
@@ -148,6 +168,8 @@ private:
   bool uebernimmDatei(const QString& dateiname);
   // Brings the board, the clock display and the timer in line with the game state.
   void zeigeSpiel();
+  // The hints on the board and in the status bar, or none of them while they are off.
+  void zeigeHilfen();
 
   std::unique_ptr<Rueckfrage> frage_;
   Tdlg_optionen* dlg_optionen_ = nullptr;
@@ -155,6 +177,9 @@ private:
   std::array<std::array<QLineEdit*, kf::kSpalten>, kf::kZeilen> felder_{};
   std::array<std::array<QLabel*, 3>, kf::kZeilen> beschriftungen_{};
   std::array<QLabel*, 3> statusPanels_{};
+  QLabel* moeglichPanel_ = nullptr;  // the count of possible secrets, shown with the hints
+  QPalette feldFarben_;              // the board fields' own colours
+  std::size_t moeglich_ = 0;
   bool gezeigt_ = false;
   std::shared_ptr<Hilfe> hilfe_;  // opened on the first help request
   QPointer<Hilfefenster> hilfefenster_;

@@ -26,6 +26,7 @@ void Tfrm_main::leseEinstellungen()
   spiel.ziffern = w.ziffern;
   spiel.zeit = w.zeit;
   spiel.doppelt = w.doppelt;
+  act_hilfen->setChecked(w.hilfen);
   if (!gelesen.fehler.isEmpty())
     frage_->fehler(this, gelesen.fehler + QStringLiteral(" Registry konnte nicht gelesen werden."));
 }
@@ -54,7 +55,8 @@ void Tfrm_main::schreibeEinstellungen()
 {
   const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : QRect(pos(), size());
   kf::einstellungen::Werte w{normal.top(), normal.left(), normal.width(), normal.height(),
-                             spiel.spiele, spiel.ziffern, spiel.zeit, spiel.doppelt};
+                             spiel.spiele, spiel.ziffern, spiel.zeit, spiel.doppelt,
+                             act_hilfen->isChecked()};
   QSettings speicher;
   const QString fehler = kf::einstellungen::schreibe(speicher, w);
   if (!fehler.isEmpty())

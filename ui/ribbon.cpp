@@ -90,9 +90,23 @@ int Ribbon::neueSeite(const QString& reiterText, const QString& gruppe,
   auto* seite = new QWidget(seiten_);
   seite->setObjectName(name);
   seite->setProperty("hilfeKontext", hilfeKontext);
+  auto* zeile = new QHBoxLayout(seite);
+  zeile->setContentsMargins(4, 4, 4, 4);
+  zeile->addStretch(1);
+  seiten_->addWidget(seite);
+  const int index = reiter_->addTab(reiterText);
+  neueGruppe(index, gruppe, befehle, name + QStringLiteral("_gruppe"));
+  return index;
+}
 
-  auto* gruppenRahmen = new QFrame(seite);
-  gruppenRahmen->setObjectName(name + QStringLiteral("_gruppe"));
+void Ribbon::neueGruppe(int seite, const QString& gruppe, const QList<QAction*>& befehle,
+                        const QString& name)
+{
+  QWidget* blatt = seiten_->widget(seite);
+  auto* zeile = qobject_cast<QHBoxLayout*>(blatt->layout());
+
+  auto* gruppenRahmen = new QFrame(blatt);
+  gruppenRahmen->setObjectName(name);
   gruppenRahmen->setFrameShape(QFrame::StyledPanel);
   auto* knoepfe = new QHBoxLayout;
   knoepfe->setSpacing(2);
@@ -116,13 +130,7 @@ int Ribbon::neueSeite(const QString& reiterText, const QString& gruppe,
   gruppenSpalte->addLayout(knoepfe, 1);
   gruppenSpalte->addWidget(titel);
 
-  auto* zeile = new QHBoxLayout(seite);
-  zeile->setContentsMargins(4, 4, 4, 4);
-  zeile->addWidget(gruppenRahmen);
-  zeile->addStretch(1);
-
-  seiten_->addWidget(seite);
-  return reiter_->addTab(reiterText);
+  zeile->insertWidget(zeile->count() - 1, gruppenRahmen);  // before the stretch
 }
 
 void Ribbon::zeigeSeite(int index)

@@ -23,6 +23,8 @@ public:
   // mnemonic ("&Datei").
   int neueSeite(const QString& reiter, const QString& gruppe, const QList<QAction*>& befehle,
                 int hilfeKontext, const QString& name);
+  // Another group of commands on the tab `seite`, right of the ones it has.
+  void neueGruppe(int seite, const QString& gruppe, const QList<QAction*>& befehle, const QString& name);
   void zeigeSeite(int index);
   int aktuelleSeite() const;
 

@@ -144,6 +144,7 @@ Tdlg_spiel::Tdlg_spiel(QWidget* eltern)
     // Queued: the field finishes taking the key before the focus moves on.
     connect(feld, &Ziffernfeld::zifferGetippt, this, [this, i] { naechstesFeld(i); },
             Qt::QueuedConnection);
+    connect(feld, &QSpinBox::valueChanged, this, &Tdlg_spiel::zeigeUrteil);
     connect(feld, &Ziffernfeld::kachelAbgelegt, this,
             [this, i](const QString& kachelName, QPoint wo) { ablegenAufFeld(i, kachelName, wo); });
     spe_zahl[static_cast<std::size_t>(i)] = feld;
@@ -185,10 +186,32 @@ Tdlg_spiel::Tdlg_spiel(QWidget* eltern)
   btn_reset->setAutoDefault(false);
   connect(btn_reset, &QPushButton::clicked, this, &Tdlg_spiel::btn_resetClick);
 
+  // Between the group box and the tiles. Tiles are dropped through it and drawn over it.
+  lbl_urteil = new QLabel(this);
+  lbl_urteil->setObjectName(QStringLiteral("lbl_urteil"));
+  lbl_urteil->setGeometry(16, 104, 535, 40);
+  lbl_urteil->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  lbl_urteil->setWordWrap(true);
+  lbl_urteil->setAttribute(Qt::WA_TransparentForMouseEvents);
+  lbl_urteil->lower();
+  lbl_urteil->hide();
+
   setTabOrder(spe_zahl[5], btn_ok);
   setTabOrder(btn_ok, btn_cancel);
   setTabOrder(btn_cancel, btm_help);
   setTabOrder(btm_help, btn_reset);
+}
+
+void Tdlg_spiel::setzeUrteil(std::function<QString(const kf::Ziffern&)> urteil)
+{
+  urteil_ = std::move(urteil);
+  lbl_urteil->setVisible(static_cast<bool>(urteil_));
+  zeigeUrteil();
+}
+
+void Tdlg_spiel::zeigeUrteil()
+{
+  lbl_urteil->setText(urteil_ ? urteil_(tipp()) : QString());
 }
 
 void Tdlg_spiel::zeigeFuenfUndSechs(bool sichtbar)

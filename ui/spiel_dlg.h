@@ -68,6 +68,11 @@ public:
   QPushButton* btn_cancel = nullptr;
   QPushButton* btm_help = nullptr;
   QPushButton* btn_reset = nullptr;
+  QLabel* lbl_urteil = nullptr;  // under the fields, shown only with the hints
+
+  // With a function, the line under the fields says what it makes of the guess entered,
+  // whenever a field changes; without one the line is hidden.
+  void setzeUrteil(std::function<QString(const kf::Ziffern&)> urteil);
 
   // Shows or hides fields 5 and 6 (a four-digit game); hidden fields keep their values.
   void zeigeFuenfUndSechs(bool sichtbar);
@@ -99,4 +104,7 @@ private:
   void starteZiehen(Ziffernkachel* kachel);
   void ablegenAufFeld(int feld, const QString& kachelName, QPoint wo);
   void naechstesFeld(int feld);
+  void zeigeUrteil();
+
+  std::function<QString(const kf::Ziffern&)> urteil_;
 };

@@ -70,7 +70,25 @@ INSTANTIATE_TEST_SUITE_P(Table, KaputteWerte, testing::Values(
                                      {"top", 1}, {"left", 1}, {"width", 400}, {"height", 400}},
            "Ungültiger Wert 13 für 'spiele'", 15, 6, true, false}));
 
-TEST_F(Speicher, WritesAllEightValuesWithFlagsAsZeroOrOne)
+TEST_F(Speicher, HintsSwitchIsOptionalButChecked)
+{
+  const std::pair<const char*, int> alte[] = {{"top", 1}, {"left", 1}, {"width", 400}, {"height", 400},
+                                              {"spiele", 15}, {"ziffern", 6}, {"zeit", 0}, {"doppelt", 1}};
+  for (const auto& [name, wert] : alte)
+    speicher.setValue(QLatin1String(name), wert);
+  // A store from before the hints: no error, hints off.
+  auto g = e::lese(speicher);
+  EXPECT_TRUE(g.fehler.isEmpty());
+  EXPECT_FALSE(g.werte.hilfen);
+  speicher.setValue("hilfen", 1);
+  EXPECT_TRUE(e::lese(speicher).werte.hilfen);
+  speicher.setValue("hilfen", "ja");
+  g = e::lese(speicher);
+  EXPECT_EQ(g.fehler, "Invalid data type for 'hilfen'");
+  EXPECT_FALSE(g.werte.hilfen);
+}
+
+TEST_F(Speicher, WritesAllNineValuesWithFlagsAsZeroOrOne)
 {
   e::Werte w = e::vorgaben();
   w.oben = 5;
@@ -78,10 +96,12 @@ TEST_F(Speicher, WritesAllEightValuesWithFlagsAsZeroOrOne)
   w.breite = 480;
   w.hoehe = 650;
   w.zeit = true;
+  w.hilfen = true;
   EXPECT_TRUE(e::schreibe(speicher, w).isEmpty());
-  for (const char* name : {"top", "left", "width", "height", "spiele", "ziffern", "zeit", "doppelt"})
+  for (const char* name : {"top", "left", "width", "height", "spiele", "ziffern", "zeit", "doppelt", "hilfen"})
     EXPECT_TRUE(speicher.contains(QLatin1String(name))) << name;
   EXPECT_EQ(speicher.value("zeit").toInt(), 1);
+  EXPECT_EQ(speicher.value("hilfen").toInt(), 1);
   EXPECT_EQ(speicher.value("left").toInt(), 6);
 }
 
