@@ -6,7 +6,7 @@ CONFIGURE = cmake --preset $(1) -DKNOBELFUX_WERROR=$(WERROR) >/dev/null
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test setup build test-default test-asan test-fuzz bench clean
+.PHONY: run test setup build test-default test-asan test-fuzz bench simulation clean
 
 setup:
 	@bash scripts/setup.sh
@@ -39,6 +39,10 @@ test: test-fuzz test-asan test-default
 
 bench: build
 	./build/default/bench/knobelfux_bench
+
+# The solver against every four-digit secret and 3000 six-digit ones; prints a table.
+simulation: build
+	./build/default/bench/knobelfux_simulation
 
 clean:
 	rm -rf build

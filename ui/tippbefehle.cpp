@@ -112,14 +112,19 @@ void Tfrm_main::zeigeHilfen()
     }
   const bool an = act_hilfen->isChecked();
   moeglichPanel_->setVisible(an);
-  if (!an)
+  // The count needs room in a window of the designed width: the hint panel gives it.
+  statusPanels_[0]->setMinimumWidth(an ? 0 : 300);
+  if (!an) {
+    moeglichPanel_->clear();
     return;
+  }
 
   const auto zeilen = gespielteZeilen();
   moeglich_ = kf::moeglicheGeheimzahlen(kf::Vorrat::von(aufbau()), zeilen).size();
   moeglichPanel_->setText(moeglich_ == 0   ? QStringLiteral("Keine Zahl möglich")
                           : moeglich_ == 1 ? QStringLiteral("1 Zahl möglich")
                                            : QStringLiteral("%1 Zahlen möglich").arg(anzahl(moeglich_)));
+  moeglichPanel_->setMinimumWidth(moeglichPanel_->sizeHint().width() + 6);
 
   QPalette markiert = feldFarben_;
   const QColor grund = feldFarben_.color(QPalette::Base);

@@ -1,0 +1,231 @@
+// The hints and the Tipp command of the main window.
+#include "fenster.h"
+#include "spieldatei.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+namespace {
+
+class Tipps : public MitFenster {
+protected:
+  void rate(const kf::Ziffern& ziffern)
+  {
+    frage->dialoge.push_back([ziffern](QDialog& d) {
+      static_cast<Tdlg_spiel&>(d).setzeTipp(ziffern);
+      return int(QDialog::Accepted);
+    });
+    fenster->act_spielExecute();
+  }
+
+  void hilfen(bool an)
+  {
+    if (fenster->act_hilfen->isChecked() != an)
+      fenster->act_hilfen->trigger();
+  }
+
+  // What the player sees of the hints: the status bar and the board's colours and tips.
+  struct Ansicht {
+    std::vector<std::pair<QString, bool>> leiste;
+    std::vector<std::pair<QColor, QString>> felder;
+    bool operator==(const Ansicht&) const = default;
+  };
+  Ansicht ansicht() const
+  {
+    Ansicht a;
+    for (auto* l : fenster->statusBar()->findChildren<QLabel*>())
+      a.leiste.emplace_back(l->text(), l->isVisible());
+    for (int r = 0; r < kf::kZeilen; ++r)
+      for (int c = 0; c < kf::kZiffernMax; ++c)
+        a.felder.emplace_back(fenster->feld(r, c)->palette().color(QPalette::Base), fenster->feld(r, c)->toolTip());
+    return a;
+  }
+
+  QLabel* moeglich() const { return fenster->statusBar()->findChild<QLabel*>("StatusBar_moeglich"); }
+};
+
+TEST_F(Tipps, OffByDefaultAndThenTheBoardAndStatusBarAreUntouched)
+{
+  EXPECT_FALSE(fenster->act_hilfen->isChecked());
+  const Ansicht vorher = ansicht();
+  fenster->spiel.gesucht = {1, 2, 3, 4, 5, 6};
+  rate({0, 1, 2, 3, 4, 5});
+  rate({9, 9, 9, 9, 9, 9});  // contradicts the first row
+  const Ansicht gespielt = ansicht();
+  EXPECT_EQ(gespielt.leiste, vorher.leiste);
+  EXPECT_EQ(gespielt.felder, vorher.felder);
+  EXPECT_FALSE(moeglich()->isVisible());
+
+  hilfen(true);
+  EXPECT_NE(ansicht(), gespielt);
+  hilfen(false);
+  EXPECT_EQ(ansicht(), gespielt);
+}
+
+TEST_F(Tipps, CountAndRowsThatContradictEarlierOnes)
+{
+  hilfen(true);
+  ASSERT_TRUE(moeglich()->isVisible());
+  EXPECT_EQ(moeglich()->text(), "1.000.000 Zahlen möglich");
+
+  fenster->spiel.gesucht = {1, 2, 3, 4, 5, 6};
+  rate({0, 1, 2, 3, 4, 5});  // 0 richtig, 5 gut
+  const auto zeilen = fenster->gespielteZeilen();
+  const auto anzahl = kf::moeglicheGeheimzahlen(kf::Vorrat::von({6, true}), zeilen).size();
+  EXPECT_EQ(moeglich()->text(), QLocale(QLocale::German).toString(qulonglong(anzahl)) + " Zahlen möglich");
+
+  rate({0, 1, 2, 3, 4, 5});  // the same again cannot be it: it scored 0 richtig
+  rate({1, 2, 3, 4, 5, 7});  // fits
+  EXPECT_TRUE(fenster->feld(0, 0)->toolTip().isEmpty());
+  EXPECT_EQ(fenster->feld(1, 3)->toolTip(),
+            "Diese Zahl konnte nicht mehr die gesuchte sein: „Spiel 0“ hat 0 richtig und 5 gut, mit "
+            "ihr als gesuchter Zahl wären es 6 richtig und 0 gut.");
+  EXPECT_NE(fenster->feld(1, 0)->palette().color(QPalette::Base), fenster->feld(0, 0)->palette().color(QPalette::Base));
+  EXPECT_TRUE(fenster->feld(2, 0)->toolTip().isEmpty());
+}
+
+TEST_F(Tipps, TheGuessDialogJudgesTheGuessOnlyWithHints)
+{
+  fenster->spiel.gesucht = {1, 2, 3, 4, 5, 6};
+  rate({0, 1, 2, 3, 4, 5});
+  QStringList urteile;
+  bool sichtbar = true;
+  frage->dialoge.push_back([&](QDialog& d) {
+    sichtbar = static_cast<Tdlg_spiel&>(d).lbl_urteil->isVisibleTo(&d);
+    return int(QDialog::Rejected);
+  });
+  fenster->act_spielExecute();
+  EXPECT_FALSE(sichtbar);
+
+  hilfen(true);
+  frage->dialoge.push_back([&](QDialog& d) {
+    auto& dlg = static_cast<Tdlg_spiel&>(d);
+    sichtbar = dlg.lbl_urteil->isVisibleTo(&d);
+    dlg.setzeTipp({9, 9, 9, 9, 9, 9});
+    urteile << dlg.lbl_urteil->text();
+    dlg.setzeTipp({1, 2, 3, 4, 5, 7});
+    urteile << dlg.lbl_urteil->text();
+    return int(QDialog::Rejected);
+  });
+  fenster->act_spielExecute();
+  EXPECT_TRUE(sichtbar);
+  ASSERT_EQ(urteile.size(), 2);
+  EXPECT_EQ(urteile[0], "Diese Zahl kann nicht die gesuchte sein: „Spiel 0“ hat 0 richtig und 5 gut, mit ihr "
+                        "als gesuchter Zahl wären es 0 richtig und 0 gut.");
+  EXPECT_TRUE(urteile[1].startsWith("Diese Zahl kann die gesuchte sein (eine von ")) << urteile[1].toStdString();
+  EXPECT_FALSE(spielDialog->lbl_urteil->isVisibleTo(spielDialog)) << "hidden again after the dialog";
+  EXPECT_EQ(fenster->spiel.zeile, 1u);
+}
+
+TEST_F(Tipps, TippFillsTheGuessDialogWithTheSolversSuggestion)
+{
+  fenster->spiel.ziffern = 4;
+  fenster->spiel.spiele = 12;
+  fenster->zeig(false, false);
+  fenster->spiel.gesucht = {7, 7, 1, 0, 0, 0};
+  spielDialog->setzeTipp({5, 5, 5, 5, 3, 3});
+  rate({0, 1, 2, 3, 5, 5});
+  rate({4, 5, 6, 7, 5, 5});
+
+  const auto erwartet = kf::schlageVor({4, true}, fenster->gespielteZeilen());
+  ASSERT_TRUE(erwartet.tipp);
+  kf::Ziffern gezeigt{};
+  frage->dialoge.push_back([&](QDialog& d) {
+    gezeigt = static_cast<Tdlg_spiel&>(d).tipp();
+    return int(QDialog::Rejected);
+  });
+  fenster->act_tippExecute();
+  for (std::size_t i = 0; i < 4; ++i)
+    EXPECT_EQ(gezeigt[i], (*erwartet.tipp)[i]) << i;
+  EXPECT_EQ(gezeigt[4], 5u) << "hidden fields keep their values";
+  EXPECT_EQ(fenster->spiel.zeile, 2u) << "the player still decides";
+}
+
+TEST_F(Tipps, CancellingTheTippChangesNothing)
+{
+  fenster->spiel.gesucht = {1, 2, 3, 4, 5, 6};
+  rate({0, 1, 2, 3, 4, 5});
+  const auto vorher = spielDialog->tipp();
+  bool gefragt = false;
+  fenster->beimTipp = [&](QProgressDialog& d) {
+    gefragt = true;
+    d.findChild<QPushButton*>()->click();
+  };
+  fenster->act_tippExecute();  // a dialog would throw: none is scripted
+  EXPECT_TRUE(gefragt);
+  EXPECT_EQ(frage->dialogNamen, std::vector<QString>{"dlg_spiel"});
+  EXPECT_EQ(spielDialog->tipp(), vorher);
+  EXPECT_EQ(fenster->spiel.zeile, 1u);
+  EXPECT_TRUE(frage->fehlerMeldungen.empty());
+}
+
+TEST_F(Tipps, ASavedGameWithContradictingRowsIsReportedWhileHintsAreOn)
+{
+  QTemporaryDir ordner;
+  kf::Spiel gespeichert;
+  gespeichert.spiele = 12;
+  gespeichert.ziffern = 4;
+  gespeichert.zeile = 2;
+  gespeichert.gesucht = {1, 2, 3, 4, 0, 0};
+  const char* reihen[2][8] = {{"5", "6", "7", "8", "0", "0", "0", "0"},   // right for 1 2 3 4
+                              {"5", "6", "7", "8", "0", "0", "0", "1"}};  // the same guess, another score
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 8; ++c)
+      gespeichert.zelle(r, c) = reihen[r][c];
+  const QString kaputt = ordner.filePath("kaputt.kfd");
+  kf::datei::schreibeSpiel(kaputt, gespeichert);
+  // Rows that fit each other but not the game's own secret.
+  gespeichert.zelle(1, 3) = "9";  // 9 in the last place: possible, but not for 1 2 3 4
+  const QString falsch = ordner.filePath("falsch.kfd");
+  kf::datei::schreibeSpiel(falsch, gespeichert);
+
+  fenster->oeffneBeimStart(kaputt);
+  EXPECT_TRUE(frage->fehlerMeldungen.empty()) << "nothing is said without hints";
+  EXPECT_EQ(fenster->spiel.zeile, 2u);
+
+  hilfen(true);
+  ASSERT_EQ(frage->fehlerMeldungen.size(), 1u);
+  EXPECT_EQ(frage->fehlerMeldungen[0], "Die Zeilen dieses Spielstands widersprechen sich: Keine Zahl passt zu "
+                                       "„Spiel 0“ bis „Spiel 1“. Die Datei ist beschädigt.");
+  EXPECT_EQ(moeglich()->text(), "Keine Zahl möglich");
+
+  fenster->oeffneBeimStart(falsch);
+  ASSERT_EQ(frage->fehlerMeldungen.size(), 2u);
+  EXPECT_EQ(frage->fehlerMeldungen[1], "Die Bewertung in „Spiel 1“ passt nicht zur gesuchten Zahl dieses "
+                                       "Spielstands. Die Datei ist beschädigt.");
+  EXPECT_EQ(fenster->spiel.zeile, 2u) << "the game is loaded all the same";
+
+  // Tipp has nothing to suggest for the first file.
+  fenster->oeffneBeimStart(kaputt);
+  fenster->act_tippExecute();
+  EXPECT_EQ(frage->fehlerMeldungen.back(), "Es gibt keinen Tipp: Keine Zahl passt zu allen Zeilen. Der Spielstand ist beschädigt.");
+}
+
+class TippsGespeichert : public MitFenster {
+protected:
+  void vorEinrichten() override
+  {
+    QSettings speicher;
+    const std::pair<const char*, int> werte[] = {{"top", 10}, {"left", 10}, {"width", 480}, {"height", 660},
+                                                 {"spiele", 15}, {"ziffern", 6}, {"zeit", 0}, {"doppelt", 1},
+                                                 {"hilfen", 1}};
+    for (const auto& [name, wert] : werte)
+      speicher.setValue(QLatin1String(name), wert);
+  }
+};
+
+TEST_F(TippsGespeichert, TheSwitchIsReadAndWrittenWithTheSettings)
+{
+  EXPECT_TRUE(fenster->act_hilfen->isChecked());
+  EXPECT_TRUE(frage->fehlerMeldungen.empty());
+  fenster->act_hilfen->trigger();
+  fenster->spiel.offen = false;
+  ASSERT_TRUE(fenster->close());
+  EXPECT_EQ(QSettings().value("hilfen").toInt(), 0);
+}
+
+}  // namespace
