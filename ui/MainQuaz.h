@@ -15,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -180,6 +181,7 @@ private:
   QLabel* moeglichPanel_ = nullptr;  // the count of possible secrets, shown with the hints
   QPalette feldFarben_;              // the board fields' own colours
   std::size_t moeglich_ = 0;
+  std::future<void> vorrat_;  // builds the solver's secrets during the splash when hints are on
   bool gezeigt_ = false;
   std::shared_ptr<Hilfe> hilfe_;  // opened on the first help request
   QPointer<Hilfefenster> hilfefenster_;

@@ -27,6 +27,8 @@ void Tfrm_main::leseEinstellungen()
   spiel.zeit = w.zeit;
   spiel.doppelt = w.doppelt;
   act_hilfen->setChecked(w.hilfen);
+  if (w.hilfen)  // the first count needs every secret of the setup: built while the splash shows
+    vorrat_ = std::async(std::launch::async, [art = aufbau()] { kf::Vorrat::von(art); });
   if (!gelesen.fehler.isEmpty())
     frage_->fehler(this, gelesen.fehler + QStringLiteral(" Registry konnte nicht gelesen werden."));
 }
