@@ -44,6 +44,16 @@ protected:
     fenster.reset();
   }
 
+  // The player enters these digits in the guess dialog and presses OK.
+  void rate(const kf::Ziffern& ziffern)
+  {
+    frage->dialoge.push_back([ziffern](QDialog& d) {
+      static_cast<Tdlg_spiel&>(d).setzeTipp(ziffern);
+      return int(QDialog::Accepted);
+    });
+    fenster->act_spielExecute();
+  }
+
   std::unique_ptr<Tfrm_main> fenster;
   SkriptFrage* frage = nullptr;
   Tdlg_optionen* optionen = nullptr;

@@ -17,13 +17,8 @@ protected:
   void spieleZwei()
   {
     fenster->spiel.gesucht = {1, 2, 3, 4, 5, 6};
-    for (kf::Ziffern z : {kf::Ziffern{0, 0, 0, 0, 0, 0}, kf::Ziffern{1, 1, 1, 1, 1, 1}}) {
-      frage->dialoge.push_back([z](QDialog& d) {
-        static_cast<Tdlg_spiel&>(d).setzeTipp(z);
-        return int(QDialog::Accepted);
-      });
-      fenster->act_spielExecute();
-    }
+    rate({0, 0, 0, 0, 0, 0});
+    rate({1, 1, 1, 1, 1, 1});
   }
   static QByteArray inhalt(const QString& datei)
   {

@@ -12,16 +12,6 @@ namespace {
 
 class Spielen : public MitFenster {
 protected:
-  // The player enters these digits and presses OK.
-  void rate(const kf::Ziffern& ziffern)
-  {
-    frage->dialoge.push_back([ziffern](QDialog& d) {
-      static_cast<Tdlg_spiel&>(d).setzeTipp(ziffern);
-      return int(QDialog::Accepted);
-    });
-    fenster->act_spielExecute();
-  }
-
   QString text(int r, int c) const { return fenster->feld(r, c)->text(); }
 };
 

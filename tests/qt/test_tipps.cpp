@@ -13,15 +13,6 @@ namespace {
 
 class Tipps : public MitFenster {
 protected:
-  void rate(const kf::Ziffern& ziffern)
-  {
-    frage->dialoge.push_back([ziffern](QDialog& d) {
-      static_cast<Tdlg_spiel&>(d).setzeTipp(ziffern);
-      return int(QDialog::Accepted);
-    });
-    fenster->act_spielExecute();
-  }
-
   void hilfen(bool an)
   {
     if (fenster->act_hilfen->isChecked() != an)
