@@ -1,9 +1,12 @@
 // The hints and the Tipp command of the main window.
 #include "fenster.h"
+#include "ribbon.h"
 #include "spieldatei.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
@@ -38,6 +41,29 @@ protected:
 
   QLabel* moeglich() const { return fenster->statusBar()->findChild<QLabel*>("StatusBar_moeglich"); }
 };
+
+TEST_F(Tipps, BothCommandsSitInTheTippsGroupAndTheExtrasMenu)
+{
+  auto* gruppe = fenster->rib_knobelfux->findChild<QFrame*>("rib_tipps");
+  ASSERT_NE(gruppe, nullptr);
+  EXPECT_NE(gruppe->findChild<QToolButton*>("rib_knopf_act_hilfen"), nullptr);
+  EXPECT_NE(gruppe->findChild<QToolButton*>("rib_knopf_act_tipp"), nullptr);
+  EXPECT_TRUE(gruppe->parentWidget()->findChild<QFrame*>("rib_anwendung_gruppe") != nullptr);
+
+  QMenu* extras = nullptr;
+  for (auto* m : fenster->findChildren<QMenu*>())
+    if (m->title() == "&Extras")
+      extras = m;
+  ASSERT_NE(extras, nullptr);
+  EXPECT_TRUE(extras->actions().contains(fenster->act_hilfen));
+  EXPECT_TRUE(extras->actions().contains(fenster->act_tipp));
+
+  EXPECT_TRUE(fenster->act_hilfen->isCheckable());
+  EXPECT_EQ(fenster->act_tipp->toolTip(), "Tipp ");
+  EXPECT_TRUE(fenster->act_tipp->statusTip().startsWith("Berechnet einen guten nächsten Versuch"));
+  EXPECT_EQ(fenster->act_tipp->property("hilfeKontext").toInt(), 102);
+  EXPECT_FALSE(fenster->act_tipp->icon().isNull());
+}
 
 TEST_F(Tipps, OffByDefaultAndThenTheBoardAndStatusBarAreUntouched)
 {
