@@ -171,6 +171,8 @@ private:
   void zeigeSpiel();
   // The hints on the board and in the status bar, or none of them while they are off.
   void zeigeHilfen();
+  // While the hints are on, shows what schaden() finds.
+  void meldeSchaden();
 
   std::unique_ptr<Rueckfrage> frage_;
   Tdlg_optionen* dlg_optionen_ = nullptr;

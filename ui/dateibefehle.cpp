@@ -156,8 +156,6 @@ bool Tfrm_main::uebernimmDatei(const QString& name)
   spiel.uhrAnzeige = spiel.sekunden == 0 ? std::string(kf::kUhrNull) : kf::IntToTime(spiel.sekunden);
   zeig(spiel.spiele > 14, spiel.ziffern > 5);
   zeigeSpiel();
-  if (act_hilfen->isChecked())
-    if (const QString s = schaden(); !s.isEmpty())
-      frage_->fehler(this, s);
+  meldeSchaden();
   return true;
 }

@@ -145,12 +145,18 @@ void Tfrm_main::zeigeHilfen()
   }
 }
 
+void Tfrm_main::meldeSchaden()
+{
+  if (!act_hilfen->isChecked())
+    return;
+  if (const QString text = schaden(); !text.isEmpty())
+    frage_->fehler(this, text);
+}
+
 void Tfrm_main::act_hilfenExecute()
 {
   zeigeHilfen();
-  if (act_hilfen->isChecked())
-    if (const QString s = schaden(); !s.isEmpty())
-      frage_->fehler(this, s);
+  meldeSchaden();
 }
 
 void Tfrm_main::act_tippExecute()
