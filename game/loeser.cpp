@@ -2,10 +2,10 @@
 #include "loeser.h"
 
 #include <algorithm>
-#include <limits>
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
