@@ -431,7 +431,8 @@ void Tfrm_main::act_optionenExecute()
     return;
 
   // The game that ends is saved with its own options, so ask before applying the new ones.
-  frageUndSpeichere();
+  if (!frageUndSpeichere(Anlass::optionen))
+    return;
   spiel.spiele = d.rgr_spiele->itemIndex() == 0 ? 15 : 12;
   spiel.ziffern = d.rgr_zahlen->itemIndex() == 0 ? 6 : 4;
   spiel.zeit = d.rgr_zeit->itemIndex() != 0;

@@ -156,8 +156,11 @@ private:
   void schreibeEinstellungen();
   // Places the window on a visible screen at a usable size.
   void sichtbarPlatzieren();
-  // While the game is unsaved, asks whether to save it first and saves on Yes.
-  void frageUndSpeichere();
+  // Before the game on the board is given up, asks whether to save it and saves on Yes.
+  // False when the command must stop: the player cancelled, or the save they asked for
+  // was cancelled or failed.
+  enum class Anlass { neu, oeffnen, optionen, schliessen };
+  bool frageUndSpeichere(Anlass anlass);
   void erzeugeAktionen();
   void erzeugeRibbon();
   void erzeugeBrett();

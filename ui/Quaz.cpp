@@ -5,13 +5,13 @@
 #include "anwendung.h"
 #include "fehler.h"
 #include "optionen_dlg.h"
+#include "rueckfrage.h"
 #include "spiel_dlg.h"
 #include "svgbild.h"
 
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QLocale>
-#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -24,7 +24,7 @@ constexpr int kSplashMindestens = 2000;  // ms
 
 void startFehler(const QString& meldung)
 {
-  QMessageBox::critical(nullptr, QStringLiteral("Fehler"), meldung);
+  zeigeFehler(nullptr, meldung);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // anwendung.cpp: the application object and its last line of defence.
 #include "anwendung.h"
 
-#include <QMessageBox>
+#include "rueckfrage.h"
+
 #include <QTranslator>
 
 namespace {
@@ -26,7 +27,7 @@ void KfAnwendung::melde(const QString& meldung)
   if (aktuellerMelder())
     aktuellerMelder()(meldung);
   else
-    QMessageBox::critical(nullptr, QStringLiteral("Fehler"), meldung);
+    zeigeFehler(nullptr, meldung);
 }
 
 bool KfAnwendung::notify(QObject* empfaenger, QEvent* ereignis)

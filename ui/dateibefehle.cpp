@@ -87,7 +87,8 @@ Tfrm_main::Gespeichert Tfrm_main::speichernUnter()
     return Gespeichert::abgebrochen;
   dlg_save().selectFile(name);
 
-  if (!name.contains(QLatin1String(".kfd"))) {
+  // Only the file's own name counts: a folder called "alt.kfd.d" says nothing about it.
+  if (!QFileInfo(name).fileName().contains(QLatin1String(".kfd"))) {
     name += QLatin1String(".kfd");
     // The dialog asked about the name it showed; ask again before replacing another file.
     if (QFileInfo::exists(name)
@@ -102,17 +103,31 @@ Tfrm_main::Gespeichert Tfrm_main::speichernUnter()
   return Gespeichert::ja;
 }
 
-void Tfrm_main::frageUndSpeichere()
+bool Tfrm_main::frageUndSpeichere(Anlass anlass)
 {
-  // Only Yes saves; a cancelled Save as or a failed write does not stop the caller.
-  if (spiel.offen && frage_->jaNein(this, kSpeichernFrage))
-    speichereNachRegel();
+  // Open asks whatever the game's state; the others only while it is unsaved.
+  if (anlass != Anlass::oeffnen && !spiel.offen)
+    return true;
+  const QString text = anlass == Anlass::schliessen
+                           ? QStringLiteral("Soll das angefangene Spiel gespeichert werden?")
+                           : kSpeichernFrage;
+  switch (frage_->jaNeinAbbrechen(this, text)) {
+  case Antwort::nein:
+    return true;
+  case Antwort::abbrechen:
+    return false;
+  case Antwort::ja:
+    break;
+  }
+  // The player asked to keep the game: unless it was really written, the command stops
+  // and the game stays on the board, still unsaved.
+  return speichereNachRegel() == Gespeichert::ja;
 }
 
 void Tfrm_main::act_neuExecute()
 {
-  frageUndSpeichere();
-  neustart();
+  if (frageUndSpeichere(Anlass::neu))
+    neustart();
 }
 
 void Tfrm_main::act_speichernExecute()
@@ -132,9 +147,8 @@ void Tfrm_main::act_oeffnenExecute()
     return;
   dlg_open().selectFile(name);
 
-  // Asked whatever the game's state; only No goes on without saving.
-  if (frage_->jaNein(this, kSpeichernFrage))
-    speichereNachRegel();
+  if (!frageUndSpeichere(Anlass::oeffnen))
+    return;
 
   // A refused file leaves the game on the board, its file name, offen and the clock.
   uebernimmDatei(name);

@@ -79,8 +79,6 @@ bool Tfrm_main::FormClose()
 {
   schreibeEinstellungen();
   schliesseHilfe();
-  if (spiel.offen
-      && frage_->jaNein(this, QStringLiteral("Soll das angefangene Spiel gespeichert werden?")))
-    return speichereNachRegel() != Gespeichert::fehlgeschlagen;
-  return true;
+  // Cancel, or a save that did not happen, keeps the window and the game.
+  return frageUndSpeichere(Anlass::schliessen);
 }

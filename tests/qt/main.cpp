@@ -15,6 +15,7 @@ int main(int argc, char** argv)
   KfAnwendung app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Knobelfux-Test"));
   QApplication::setOrganizationName(QStringLiteral("Pragwerk"));
+  KfAnwendung::ladeQtUebersetzung();  // Qt's own texts in German, as the program has them
   // The tests' settings live in a folder of their own, never in the user's.
   QTemporaryDir einstellungen;
   einstellungsOrdner() = einstellungen.path();

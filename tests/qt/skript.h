@@ -13,9 +13,16 @@
 #include <string>
 #include <vector>
 
+// A scripted answer: true is Yes, false is No, or any Antwort.
+struct SkriptAntwort {
+  SkriptAntwort(bool ja) : antwort(ja ? Antwort::ja : Antwort::nein) {}
+  SkriptAntwort(Antwort a) : antwort(a) {}
+  Antwort antwort;
+};
+
 class SkriptFrage : public Rueckfrage {
 public:
-  std::deque<bool> antworten;                        // Yes = true
+  std::deque<SkriptAntwort> antworten;
   std::deque<QString> dateien;                       // chosen files; "" = cancelled
   std::deque<std::function<int(QDialog&)>> dialoge;  // what the player does in a dialog
 
@@ -28,7 +35,12 @@ public:
   bool jaNein(QWidget*, const QString& frage) override
   {
     fragen.push_back(frage);
-    return nimm(antworten, "Ja/Nein-Frage");
+    return nimm(antworten, "Ja/Nein-Frage").antwort == Antwort::ja;
+  }
+  Antwort jaNeinAbbrechen(QWidget*, const QString& frage) override
+  {
+    fragen.push_back(frage);
+    return nimm(antworten, "Ja/Nein/Abbrechen-Frage").antwort;
   }
   QString datei(QFileDialog& dialog) override
   {

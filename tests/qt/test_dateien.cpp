@@ -2,6 +2,7 @@
 #include "fenster.h"
 #include "spieldatei.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -56,25 +57,88 @@ TEST_F(Dateibefehle, NewAnsweredYesSavesToTheKnownFileThenStartsANewGame)
   EXPECT_EQ(fenster->spiel.zeile, 0u);
 }
 
-TEST_F(Dateibefehle, NewWithoutAQuestionWhenSavedAndSaveAsCancelledStillGoesOn)
+TEST_F(Dateibefehle, NewWithoutAQuestionWhenSaved)
 {
   fenster->spiel.offen = false;
   fenster->act_neuExecute();
   EXPECT_TRUE(frage->fragen.empty());
-
-  frage->antworten = {true};
-  frage->dateien = {QString()};
-  spieleZwei();
-  fenster->act_neuExecute();
-  EXPECT_EQ(frage->dateiTitel, std::vector<QString>{"Speichern unter"});
   EXPECT_EQ(fenster->spiel.zeile, 0u);
 }
+
+// Whatever command would give up the game on the board: Cancel (Escape, the close
+// button) stops it, and so does a Yes whose save was cancelled or failed.
+enum class Befehl { neu, oeffnen, optionen, schliessen };
+enum class Weg { abbrechen, speichernAbgebrochen, speichernFehlgeschlagen };
+
+class SpielBleibt : public Dateibefehle,
+                    public testing::WithParamInterface<std::tuple<Befehl, Weg>> {};
+
+TEST_P(SpielBleibt, WhenThePlayerCancelsOrTheSaveDoesNotHappen)
+{
+  const auto [befehl, weg] = GetParam();
+  spieleZwei();
+  kf::datei::schreibeSpiel(pfad("anderes.kfd"), kf::Spiel());
+  const kf::Spiel vorher = fenster->spiel;
+
+  if (befehl == Befehl::oeffnen)
+    frage->dateien.push_back(pfad("anderes.kfd"));
+  if (befehl == Befehl::optionen)
+    frage->dialoge.push_back([](QDialog& d) {
+      static_cast<Tdlg_optionen&>(d).rgr_spiele->setItemIndex(1);
+      return int(QDialog::Accepted);
+    });
+  switch (weg) {
+  case Weg::abbrechen:
+    frage->antworten = {Antwort::abbrechen};
+    break;
+  case Weg::speichernAbgebrochen:
+    frage->antworten = {Antwort::ja};
+    frage->dateien.push_back(QString());
+    break;
+  case Weg::speichernFehlgeschlagen:
+    fenster->spiel.dateiname = pfad("fehlt/spiel.kfd").toStdString();
+    frage->antworten = {Antwort::ja};
+    break;
+  }
+
+  switch (befehl) {
+  case Befehl::neu: fenster->act_neuExecute(); break;
+  case Befehl::oeffnen: fenster->act_oeffnenExecute(); break;
+  case Befehl::optionen: fenster->act_optionenExecute(); break;
+  case Befehl::schliessen: EXPECT_FALSE(fenster->close()); break;
+  }
+
+  EXPECT_EQ(frage->fragen.size(), 1u);
+  EXPECT_EQ(frage->fehlerMeldungen.size(), weg == Weg::speichernFehlgeschlagen ? 1u : 0u);
+  EXPECT_TRUE(fenster->isVisible());
+  EXPECT_EQ(fenster->spiel.brett, vorher.brett);
+  EXPECT_EQ(fenster->spiel.gesucht, vorher.gesucht);
+  EXPECT_EQ(fenster->spiel.zeile, 2u);
+  EXPECT_EQ(fenster->spiel.spiele, 15);
+  EXPECT_TRUE(fenster->spiel.offen);
+  EXPECT_EQ(fenster->feld(1, 0)->text(), "1");
+  EXPECT_TRUE(frage->antworten.empty() && frage->dateien.empty() && frage->dialoge.empty());
+}
+
+std::string fallName(const testing::TestParamInfo<std::tuple<Befehl, Weg>>& fall)
+{
+  static const char* const befehle[] = {"Neu", "Oeffnen", "Optionen", "Schliessen"};
+  static const char* const wege[] = {"Abbrechen", "SpeichernAbgebrochen", "SpeichernFehlgeschlagen"};
+  return std::string(befehle[int(std::get<0>(fall.param))]) + wege[int(std::get<1>(fall.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SpielBleibt,
+    testing::Combine(testing::Values(Befehl::neu, Befehl::oeffnen, Befehl::optionen, Befehl::schliessen),
+                     testing::Values(Weg::abbrechen, Weg::speichernAbgebrochen, Weg::speichernFehlgeschlagen)),
+    fallName);
 
 TEST_F(Dateibefehle, SaveAsAppendsKfdOnlyWhenTheNameLacksIt)
 {
   const std::pair<const char*, const char*> faelle[] = {
       {"spiel", "spiel.kfd"}, {"spiel.kfd", "spiel.kfd"}, {"a.kfd.txt", "a.kfd.txt"},
-      {"spiel.KFD", "spiel.KFD.kfd"}};
+      {"spiel.KFD", "spiel.KFD.kfd"}, {"alt.kfd.d/spiel", "alt.kfd.d/spiel.kfd"}};
+  ASSERT_TRUE(QDir(ordner.path()).mkdir("alt.kfd.d"));
   for (const auto& [gewaehlt, geschrieben] : faelle) {
     fenster->spiel.offen = true;
     frage->dateien = {pfad(QLatin1String(gewaehlt))};
@@ -83,7 +147,7 @@ TEST_F(Dateibefehle, SaveAsAppendsKfdOnlyWhenTheNameLacksIt)
     EXPECT_TRUE(inhalt(pfad(QLatin1String(geschrieben))).startsWith("KF1.0\r\n")) << geschrieben;
     EXPECT_FALSE(fenster->spiel.offen);
   }
-  EXPECT_EQ(frage->dateiTitel, std::vector<QString>(4, QStringLiteral("Speichern unter")));
+  EXPECT_EQ(frage->dateiTitel, std::vector<QString>(std::size(faelle), QStringLiteral("Speichern unter")));
   EXPECT_EQ(fenster->dlg_save().nameFilters(), (QStringList{"Knobelfux Daten (*.kfd)", "Alle Dateien (*)"}));
 }
 

@@ -140,20 +140,13 @@ TEST_F(Schliessen, NothingAskedWhenSaved)
   EXPECT_TRUE(frage->fragen.empty());
 }
 
-TEST_F(Schliessen, YesWithoutANameRunsSaveAsAndCancellingItStillCloses)
+TEST_F(Schliessen, YesWithoutANameRunsSaveAs)
 {
   QTemporaryDir ordner;
   frage->antworten = {true};
   frage->dateien = {ordner.filePath("ende")};
   EXPECT_TRUE(fenster->close());
   EXPECT_TRUE(QFile::exists(ordner.filePath("ende.kfd")));
-
-  fenster->show();
-  fenster->spiel.offen = true;
-  fenster->spiel.dateiname.clear();
-  frage->antworten = {true};
-  frage->dateien = {QString()};
-  EXPECT_TRUE(fenster->close());
 }
 
 TEST_F(Schliessen, AFailedWriteKeepsTheWindowOpen)
