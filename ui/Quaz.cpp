@@ -6,12 +6,14 @@
 #include "fehler.h"
 #include "optionen_dlg.h"
 #include "rueckfrage.h"
+#include "signale.h"
 #include "spiel_dlg.h"
 #include "svgbild.h"
 
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QLocale>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -25,6 +27,24 @@ constexpr int kSplashMindestens = 2000;  // ms
 void startFehler(const QString& meldung)
 {
   zeigeFehler(nullptr, meldung);
+}
+
+// Closes the main window as its close button would, once it is shown and after any modal
+// dialog on top of it has been cancelled; closing asks about an unsaved game as always.
+void schliesseWennMoeglich(QPointer<Tfrm_main> fenster)
+{
+  if (!fenster)
+    return;
+  if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+    dialog->reject();
+    QTimer::singleShot(50, fenster, [fenster] { schliesseWennMoeglich(fenster); });
+    return;
+  }
+  if (!fenster->isVisible()) {
+    QTimer::singleShot(100, fenster, [fenster] { schliesseWennMoeglich(fenster); });
+    return;
+  }
+  fenster->close();
 }
 
 }  // namespace
@@ -57,6 +77,7 @@ Tfrm_splash::Tfrm_splash()
 
 int main(int argc, char* argv[])
 {
+  ignoriereSchreibsignale();
   KfAnwendung app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Knobelfux"));
   QApplication::setOrganizationName(QStringLiteral("Pragwerk"));
@@ -77,6 +98,10 @@ int main(int argc, char* argv[])
     auto* dlg_optionen = new Tdlg_optionen(frm_main.get());
     auto* dlg_spiel = new Tdlg_spiel(frm_main.get());
     frm_main->setzeDialoge(dlg_optionen, dlg_spiel);
+
+    Beendensignale signale;
+    QObject::connect(&signale, &Beendensignale::beenden, frm_main.get(),
+                     [fenster = QPointer<Tfrm_main>(frm_main.get())] { schliesseWennMoeglich(fenster); });
 
     // The main window appears once the splash has been seen for two seconds; the event
     // loop keeps running meanwhile, so the splash stays painted.

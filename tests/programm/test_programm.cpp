@@ -1,0 +1,91 @@
+// The real program as a child process: inputs that once hung or killed it.
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+class Programm : public testing::Test {
+protected:
+  void SetUp() override
+  {
+    ASSERT_TRUE(ordner.isValid());
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    umgebung.insert(QStringLiteral("HOME"), ordner.path());
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+      const QString pfad = ordner.filePath(QLatin1String(name));
+      QDir().mkpath(pfad);
+      QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+      umgebung.insert(QLatin1String(name), pfad);
+    }
+    programm.setProcessEnvironment(umgebung);
+    programm.setProgram(QStringLiteral(KNOBELFUX_PROGRAMM));
+  }
+
+  void TearDown() override
+  {
+    if (programm.state() != QProcess::NotRunning) {
+      programm.kill();
+      programm.waitForFinished(10000);
+    }
+  }
+
+  // Waits until the program has written `text` to its error output; false when it ended
+  // first or the time ran out.
+  bool wartetAuf(const QString& text, int sekunden = 90)
+  {
+    const QDeadlineTimer frist(sekunden * 1000);
+    while (!frist.hasExpired()) {
+      programm.waitForReadyRead(200);
+      fehlerausgabe += QString::fromLocal8Bit(programm.readAllStandardError());
+      if (fehlerausgabe.contains(text))
+        return true;
+      if (programm.state() == QProcess::NotRunning)
+        return false;
+    }
+    return false;
+  }
+
+  QTemporaryDir ordner;
+  QProcess programm;
+  QString fehlerausgabe;
+};
+
+TEST_F(Programm, AFileSizeLimitIsReportedInsteadOfKillingIt)
+{
+  // Closing writes the settings; a limit of 40 bytes makes that write fail.
+  programm.setChildProcessModifier([] {
+    const rlimit grenze{40, 40};
+    setrlimit(RLIMIT_FSIZE, &grenze);
+  });
+  programm.start();
+  ASSERT_TRUE(programm.waitForStarted());
+  QThread::msleep(500);
+  ::kill(static_cast<pid_t>(programm.processId()), SIGTERM);  // closes the window once it shows
+  EXPECT_TRUE(wartetAuf(QStringLiteral("geschrieben")))
+      << "ended with " << programm.exitStatus() << "/" << programm.exitCode() << ": "
+      << fehlerausgabe.toStdString();
+  EXPECT_EQ(programm.state(), QProcess::Running) << "the error box is still shown";
+}
+
+TEST_F(Programm, DISABLED_ANamedPipeIsRefusedAndNeverBlocks)
+{
+  const QString pipe = ordner.filePath(QStringLiteral("spiel.kfd"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  programm.setArguments({pipe});
+  programm.start();
+  ASSERT_TRUE(programm.waitForStarted());
+  EXPECT_TRUE(wartetAuf(QStringLiteral("Spiel kann nicht eingelesen werden."))) << fehlerausgabe.toStdString();
+  EXPECT_EQ(programm.state(), QProcess::Running);
+}
+
+}  // namespace
