@@ -40,6 +40,14 @@ const std::string& Spiel::zelle(int z, int s) const
   return brett[index(z, kZeilen, "Zeile")][index(s, kSpalten, "Spalte")];
 }
 
+void Spiel::setzeOptionen(const Optionen& o)
+{
+  spiele = o.spiele;
+  ziffern = o.ziffern;
+  zeit = o.zeit;
+  doppelt = o.doppelt;
+}
+
 void Spiel::seed(std::uint64_t wert)
 {
   std::seed_seq saat{static_cast<std::uint32_t>(wert), static_cast<std::uint32_t>(wert >> 32)};

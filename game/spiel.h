@@ -2,6 +2,7 @@
 // The main window owns one Spiel for the whole run and shows what it holds.
 #pragma once
 
+#include "optionen.h"
 #include "regeln.h"
 
 #include <cstdint>
@@ -10,12 +11,6 @@
 #include <string_view>
 
 namespace kf {
-
-// The settings a game starts with when none are stored.
-inline constexpr std::int32_t kStandardSpiele = 15;
-inline constexpr std::int32_t kStandardZiffern = 6;
-inline constexpr bool kStandardZeit = false;
-inline constexpr bool kStandardDoppelt = true;
 
 // The clock display of a game that has not ticked yet.
 inline constexpr std::string_view kUhrNull = "00:00:00";
@@ -49,6 +44,9 @@ public:
   std::int32_t ziffern = 0;      // digits, 6 or 4
   bool zeit = false;             // the clock runs
   bool doppelt = false;          // the secret may repeat a digit
+
+  Optionen optionen() const { return {spiele, ziffern, zeit, doppelt}; }
+  void setzeOptionen(const Optionen& o);
 
   bool uhrLaeuft = false;                // the one-second timer is on
   std::string uhrAnzeige{kUhrNull};      // the clock display

@@ -1,9 +1,10 @@
-// MainQuaz.cpp: the main window – its commands, board, status bar and clock.
+// MainQuaz.cpp: the main window – its making, and the one place that draws the game.
 #include "MainQuaz.h"
 
 #include "anwendung.h"
-#include "hinweis.h"
+#include "brett.h"
 #include "hilfe.h"
+#include "hinweis.h"
 #include "optionen_dlg.h"
 #include "ribbon.h"
 #include "spiel_dlg.h"
@@ -11,10 +12,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -22,7 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -33,27 +35,10 @@ struct Befehl {
   const char* kategorie;
   const char* hinweis;  // "short|long"
   int bild;
-  int hilfeKontext;
+  Hilfethema hilfe;
   void (Tfrm_main::*handler)();
 };
 
-// clang-format off
-const Befehl kBefehle[] = {
-  {&Tfrm_main::act_new, "act_new", "&Neu", "Datei", "Neus Spiel |Neues Spiel Beginnen", 0, 103, &Tfrm_main::act_neuExecute},
-  {&Tfrm_main::act_open, "act_open", "&Öffnen...", "Datei", "Öffnen |Öffnet ein bestehendes Spiel", 8, 103, &Tfrm_main::act_oeffnenExecute},
-  {&Tfrm_main::act_save, "act_save", "&Speichern", "Datei", "Speichern |Speichern des Spiels", 3, 103, &Tfrm_main::act_speichernExecute},
-  {&Tfrm_main::act_save_as, "act_save_as", "Speichern &unter...", "Datei", "Speichern unter |Speichert das Spiel unter einem neuen Namen", 4, 103, &Tfrm_main::act_sp_unterExecute},
-  {&Tfrm_main::act_end, "act_end", "&Beenden", "Datei", "Beenden |Beendet das Spiel", 1, 101, &Tfrm_main::act_beendenExecute},
-  {&Tfrm_main::act_play, "act_play", "&Spiel...", "Extras", "Spiel eingeben |Öffnet das Fenster um ein Spiel einzugeben", 5, 102, &Tfrm_main::act_spielExecute},
-  {&Tfrm_main::act_options, "act_options", "&Optionen...", "Extras", "Optionen |Optionen bearbeiten", 9, 104, &Tfrm_main::act_optionenExecute},
-  {&Tfrm_main::act_help, "act_help", "&Hilfe", "Hilfe", "Hilfe |Hilfe aufrufen", 7, 106, &Tfrm_main::act_hilfeExecute},
-  {&Tfrm_main::act_information, "act_information", "&Info...", "Hilfe", "Information |Information über das Programm", 6, 106, &Tfrm_main::act_infoExecute},
-  {&Tfrm_main::kurz_spiel, "kurz_spiel", "Spiel...", "Extras", "Spiel eingeben |Öffnet das Fenster um ein Spiel einzugeben", 10, 103, &Tfrm_main::kurz_spielExecute},
-  {&Tfrm_main::kurz_optionen, "kurz_optionen", "Optionen...", "Extras", "Optionen |Optionen bearbeiten", 11, 104, &Tfrm_main::kurz_optionenExecute},
-  {&Tfrm_main::act_hilfen, "act_hilfen", "Hilfen anzeigen", "Extras", "Hilfen anzeigen |Zeigt, wie viele Zahlen noch möglich sind, und markiert Zeilen, die früheren widersprechen", 13, 102, &Tfrm_main::act_hilfenExecute},
-  {&Tfrm_main::act_tipp, "act_tipp", "&Tipp", "Extras", "Tipp |Berechnet einen guten nächsten Versuch und trägt ihn in das Fenster „Spiel eingeben“ ein", 12, 102, &Tfrm_main::act_tippExecute},
-};
-// clang-format on
 
 const char* const kBilder[] = {
     "00-neu", "01-beenden", "02-leer", "03-speichern", "04-speichern-unter", "05-spiel",
@@ -65,39 +50,29 @@ QIcon bild(int index)
   return QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(kBilder[index])));
 }
 
-QString zeilenName(int r)
-{
-  // "Spiel 14" ... "Spiel 10", then "Spiel  9" ... "Spiel  0"
-  return QStringLiteral("Spiel %1").arg(r, 2);
-}
-
 }  // namespace
 
-void BrettPanel::mouseDoubleClickEvent(QMouseEvent* ereignis)
-{
-  // Only the panel's own free area: labels pass their clicks on, so look what is there.
-  if (childAt(ereignis->position().toPoint()) == nullptr)
-    Q_EMIT doppelklick();
-  QFrame::mouseDoubleClickEvent(ereignis);
-}
-
-Tfrm_main::Tfrm_main(std::unique_ptr<Rueckfrage> frage, QWidget* eltern)
-    : QMainWindow(eltern), frage_(std::move(frage))
+Tfrm_main::Tfrm_main(std::unique_ptr<Fensterrueckfrage> frage, QWidget* eltern)
+    : QMainWindow(eltern), frage_(std::move(frage)), partie_(*frage_)
 {
   setObjectName(QStringLiteral("frm_main"));
   setWindowTitle(QStringLiteral("Knobelfux"));
   setWindowIcon(QIcon(QStringLiteral(":/icons/knobelfux.svg")));
-  setProperty("hilfeKontext", 100);
+  setzeHilfe(this, Hilfethema::uebersicht);
+  frage_->setzeFenster(this);
 
   erzeugeAktionen();
   erzeugeRibbon();
   erzeugeBrett();
   erzeugeStatusleiste();
   erzeugeKontextmenue();
+  erzeugeDialoge();
 
   Timer.setObjectName(QStringLiteral("Timer"));
   Timer.setInterval(1000);
   connect(&Timer, &QTimer::timeout, this, [this] { geschuetzt([this] { TimerTimer(); }); });
+  connect(&partie_, &Partie::geaendert, this, &Tfrm_main::zeigeSpiel);
+  connect(&partie_, &Partie::uhrGetickt, statusPanels_[1], &QLabel::setText);
 
   resize(std::max(kBreite, minimumSizeHint().width()), std::max(kHoehe, minimumSizeHint().height()));
   FormCreate();
@@ -109,24 +84,31 @@ Tfrm_main::~Tfrm_main()
   KfAnwendung::setzeMelder({});
 }
 
-void Tfrm_main::setzeDialoge(Tdlg_optionen* optionen, Tdlg_spiel* spielDialog)
-{
-  dlg_optionen_ = optionen;
-  dlg_spiel_ = spielDialog;
-  connect(optionen, &Tdlg_optionen::hilfeAngefordert, this,
-          [this](int kontext) { geschuetzt([this, kontext] { AppHelp(kontext); }); });
-  connect(spielDialog, &Tdlg_spiel::hilfeAngefordert, this,
-          [this](int kontext) { geschuetzt([this, kontext] { AppHelp(kontext); }); });
-}
-
 void Tfrm_main::erzeugeAktionen()
 {
+// clang-format off
+  static const Befehl kBefehle[] = {
+  {&Tfrm_main::act_new, "act_new", "&Neu", "Datei", "Neus Spiel |Neues Spiel Beginnen", 0, Hilfethema::datei, &Tfrm_main::act_neuExecute},
+  {&Tfrm_main::act_open, "act_open", "&Öffnen...", "Datei", "Öffnen |Öffnet ein bestehendes Spiel", 8, Hilfethema::datei, &Tfrm_main::act_oeffnenExecute},
+  {&Tfrm_main::act_save, "act_save", "&Speichern", "Datei", "Speichern |Speichern des Spiels", 3, Hilfethema::datei, &Tfrm_main::act_speichernExecute},
+  {&Tfrm_main::act_save_as, "act_save_as", "Speichern &unter...", "Datei", "Speichern unter |Speichert das Spiel unter einem neuen Namen", 4, Hilfethema::datei, &Tfrm_main::act_sp_unterExecute},
+  {&Tfrm_main::act_end, "act_end", "&Beenden", "Datei", "Beenden |Beendet das Spiel", 1, Hilfethema::beenden, &Tfrm_main::act_beendenExecute},
+  {&Tfrm_main::act_play, "act_play", "&Spiel...", "Extras", "Spiel eingeben |Öffnet das Fenster um ein Spiel einzugeben", 5, Hilfethema::spiel, &Tfrm_main::act_spielExecute},
+  {&Tfrm_main::act_options, "act_options", "&Optionen...", "Extras", "Optionen |Optionen bearbeiten", 9, Hilfethema::optionen, &Tfrm_main::act_optionenExecute},
+  {&Tfrm_main::act_help, "act_help", "&Hilfe", "Hilfe", "Hilfe |Hilfe aufrufen", 7, Hilfethema::info, &Tfrm_main::act_hilfeExecute},
+  {&Tfrm_main::act_information, "act_information", "&Info...", "Hilfe", "Information |Information über das Programm", 6, Hilfethema::info, &Tfrm_main::act_infoExecute},
+  {&Tfrm_main::kurz_spiel, "kurz_spiel", "Spiel...", "Extras", "Spiel eingeben |Öffnet das Fenster um ein Spiel einzugeben", 10, Hilfethema::datei, &Tfrm_main::kurz_spielExecute},
+  {&Tfrm_main::kurz_optionen, "kurz_optionen", "Optionen...", "Extras", "Optionen |Optionen bearbeiten", 11, Hilfethema::optionen, &Tfrm_main::kurz_optionenExecute},
+  {&Tfrm_main::act_hilfen, "act_hilfen", "Hilfen anzeigen", "Extras", "Hilfen anzeigen |Zeigt, wie viele Zahlen noch möglich sind, und markiert Zeilen, die früheren widersprechen", 13, Hilfethema::spiel, &Tfrm_main::act_hilfenExecute},
+  {&Tfrm_main::act_tipp, "act_tipp", "&Tipp", "Extras", "Tipp |Berechnet einen guten nächsten Versuch und trägt ihn in das Fenster „Spiel eingeben“ ein", 12, Hilfethema::spiel, &Tfrm_main::act_tippExecute},
+};
+// clang-format on
   for (const Befehl& b : kBefehle) {
     auto* aktion = new QAction(bild(b.bild), QString::fromUtf8(b.text), this);
     aktion->setObjectName(QLatin1String(b.name));
     setzeHinweis(aktion, QString::fromUtf8(b.hinweis));
     aktion->setProperty("kategorie", QString::fromUtf8(b.kategorie));
-    aktion->setProperty("hilfeKontext", b.hilfeKontext);
+    setzeHilfe(aktion, b.hilfe);
     const auto handler = b.handler;
     connect(aktion, &QAction::triggered, this, [this, handler] { geschuetzt([this, handler] { (this->*handler)(); }); });
     this->*b.aktion = aktion;
@@ -142,7 +124,7 @@ void Tfrm_main::erzeugeAktionen()
 void Tfrm_main::erzeugeRibbon()
 {
   rib_knobelfux = new Ribbon(this);
-  rib_knobelfux->setProperty("hilfeKontext", 100);
+  setzeHilfe(rib_knobelfux, Hilfethema::uebersicht);
 
   auto* menue = new QMenu(this);
   menue->setObjectName(QStringLiteral("rib_anwendungsmenue"));
@@ -162,14 +144,15 @@ void Tfrm_main::erzeugeRibbon()
   rib_knobelfux->fuegeSchnellzugriffHinzu(kurz_optionen);
 
   rib_knobelfux->neueSeite(QStringLiteral("&Datei"), QStringLiteral("Spielinformationen"),
-                           {act_new, act_open, act_save, act_save_as}, 100,
+                           {act_new, act_open, act_save, act_save_as}, Hilfethema::uebersicht,
                            QStringLiteral("rib_datei"));
   const int anwendung = rib_knobelfux->neueSeite(QStringLiteral("&Anwendung"), QStringLiteral("Extras"),
-                                                {act_play, act_options}, 102, QStringLiteral("rib_anwendung"));
+                                                {act_play, act_options}, Hilfethema::spiel,
+                                                QStringLiteral("rib_anwendung"));
   rib_knobelfux->neueGruppe(anwendung, QStringLiteral("Tipps"), {act_hilfen, act_tipp},
                             QStringLiteral("rib_tipps"));
   rib_knobelfux->neueSeite(QStringLiteral("&Hilfe"), QStringLiteral("Hilfe"),
-                           {act_help, act_information}, 106, QStringLiteral("rib_hilfe"));
+                           {act_help, act_information}, Hilfethema::info, QStringLiteral("rib_hilfe"));
   rib_knobelfux->zeigeSeite(2);
   connect(rib_knobelfux, &Ribbon::hilfeGeklickt, this,
           [this] { geschuetzt([this] { act_hilfeExecute(); }); });
@@ -178,63 +161,8 @@ void Tfrm_main::erzeugeRibbon()
 void Tfrm_main::erzeugeBrett()
 {
   Panel = new BrettPanel(this);
-  Panel->setObjectName(QStringLiteral("Panel"));
-  Panel->setFrameShape(QFrame::Panel);
-  Panel->setFrameShadow(QFrame::Sunken);
-  Panel->setProperty("hilfeKontext", 100);
-  Panel->setFocusPolicy(Qt::ClickFocus);  // so that F1 on the board asks for its help
+  setzeHilfe(Panel, Hilfethema::uebersicht);
   connect(Panel, &BrettPanel::doppelklick, this, [this] { geschuetzt([this] { PanelDblClick(); }); });
-
-  // The board is laid out by the design's pixel table. If the UI font needs more room
-  // than the design gave its labels and fields, the whole table grows with it.
-  const QFontMetricsF fm(Panel->font());
-  const double f = std::max({1.0, fm.horizontalAdvance(QStringLiteral("Spiel 14")) / 54.0,
-                             fm.horizontalAdvance(QStringLiteral("gut")) / 20.0,
-                             fm.horizontalAdvance(QStringLiteral("richtig")) / 39.0,
-                             (fm.height() + 6.0) / 21.0});
-  const auto px = [f](int wert) { return static_cast<int>(std::lround(wert * f)); };
-  feldFarben_ = QLineEdit().palette();
-  feldFarben_.setColor(QPalette::Base, palette().color(QPalette::Inactive, QPalette::Window));
-
-  for (int r = 0; r < kf::kZeilen; ++r) {
-    const int k = kf::kZeilen - 1 - r;
-    const auto feldAn = [&](const QString& name, int links, int oben, const QString& sprechName) {
-      auto* feld = new QLineEdit(Panel);
-      feld->setObjectName(name);
-      feld->setReadOnly(true);
-      feld->setAlignment(Qt::AlignCenter);
-      feld->setFocusPolicy(Qt::NoFocus);
-      feld->setContextMenuPolicy(Qt::NoContextMenu);
-      feld->setGeometry(px(links), px(oben), px(30), px(21));
-      feld->setAccessibleName(sprechName);
-      feld->setTextMargins(0, 0, 0, 0);
-      feld->setPalette(feldFarben_);
-      return feld;
-    };
-    const auto schildAn = [&](const QString& name, const QString& text, int links, int oben) {
-      auto* schild = new QLabel(text, Panel);
-      schild->setObjectName(name);
-      schild->move(px(links), px(oben) - (schild->sizeHint().height() - px(13)) / 2);
-      schild->adjustSize();
-      return schild;
-    };
-
-    const QString zeile = zeilenName(r);
-    for (int c = 0; c < kf::kZiffernMax; ++c)
-      felder_[r][c] = feldAn(QStringLiteral("edt_sp_%1%2").arg(r).arg(c), 72 + 32 * c, 12 + 28 * k,
-                             QStringLiteral("%1, Ziffer %2").arg(zeile.simplified()).arg(c + 1));
-    felder_[r][kf::kSpalteGut] = feldAn(QStringLiteral("edt_w_%1").arg(r), 312, 11 + 28 * k,
-                                        QStringLiteral("%1, gut").arg(zeile.simplified()));
-    felder_[r][kf::kSpalteRichtig] = feldAn(QStringLiteral("edt_s_%1").arg(r), 408, 11 + 28 * k,
-                                            QStringLiteral("%1, richtig").arg(zeile.simplified()));
-
-    beschriftungen_[r][0] = schildAn(r == 7 ? QStringLiteral("lpl_spiel_7") : QStringLiteral("lbl_spiel_%1").arg(r),
-                                     zeile, 16, 16 + 28 * k);
-    beschriftungen_[r][1] = schildAn((r >= 12 ? QStringLiteral("lbl_weiss_%1") : QStringLiteral("lbl_wiess_%1")).arg(r),
-                                     QStringLiteral("gut"), 291, 14 + 28 * k);
-    beschriftungen_[r][2] = schildAn(QStringLiteral("lbl_schwarz_%1").arg(r), QStringLiteral("richtig"), 368, 14 + 28 * k);
-  }
-  Panel->setMinimumSize(px(kBreite), px(12 + 28 * 14 + 21 + 12));
 
   auto* mitte = new QWidget(this);
   auto* spalte = new QVBoxLayout(mitte);
@@ -251,11 +179,11 @@ void Tfrm_main::erzeugeStatusleiste()
   leiste->setObjectName(QStringLiteral("StatusBar"));
   leiste->setSizeGripEnabled(false);
   const int breiten[] = {300, 100, 50};
-  for (int i = 0; i < 3; ++i) {
+  for (std::size_t i = 0; i < statusPanels_.size(); ++i) {
     auto* panel = new QLabel(leiste);
     panel->setObjectName(QStringLiteral("StatusBar_panel_%1").arg(i));
     panel->setMinimumWidth(breiten[i]);
-    statusPanels_[static_cast<std::size_t>(i)] = panel;
+    statusPanels_[i] = panel;
   }
   statusPanels_[0]->setText(QStringLiteral("Mögliche Ziffern : 0 - 9"));
   statusPanels_[1]->setText(QString::fromUtf8(kf::kUhrNull.data(), static_cast<qsizetype>(kf::kUhrNull.size())));
@@ -283,6 +211,44 @@ void Tfrm_main::erzeugeKontextmenue()
           [this](const QPoint& wo) { pop_menu->popup(Panel->mapToGlobal(wo)); });
 }
 
+void Tfrm_main::erzeugeDialoge()
+{
+  dlg_optionen_ = new Tdlg_optionen(this);
+  dlg_spiel_ = new Tdlg_spiel(this);
+  const auto hilfe = [this](Hilfethema thema) { geschuetzt([this, thema] { AppHelp(static_cast<int>(thema)); }); };
+  connect(dlg_optionen_, &Tdlg_optionen::hilfeAngefordert, this, hilfe);
+  connect(dlg_spiel_, &Tdlg_spiel::hilfeAngefordert, this, hilfe);
+
+  // A Tipp that takes a while shows its progress; the game goes on computing meanwhile.
+  fortschritt_ = new QProgressDialog(QStringLiteral("Der Tipp wird berechnet …"), QStringLiteral("&Abbrechen"),
+                                     0, 1000, this);
+  fortschritt_->setObjectName(QStringLiteral("dlg_tipp"));
+  fortschritt_->setWindowTitle(QStringLiteral("Tipp"));
+  fortschritt_->setWindowModality(Qt::WindowModal);
+  fortschritt_->setAutoClose(false);
+  fortschritt_->setAutoReset(false);
+  fortschritt_->setMinimumDuration(std::numeric_limits<int>::max());  // shown by tippVerzug_ only
+  fortschritt_->reset();
+  tippVerzug_.setSingleShot(true);
+  tippVerzug_.setInterval(250);
+  connect(&tippVerzug_, &QTimer::timeout, fortschritt_, [this] { fortschritt_->open(); });
+  connect(fortschritt_, &QProgressDialog::canceled, &partie_, &Partie::brichTippAb);
+  connect(&partie_, &Partie::tippFortschritt, this, [this](int promille) {
+    if (fortschritt_->isVisible())
+      fortschritt_->setValue(promille);
+  });
+  connect(&partie_, &Partie::tippBeendet, this, [this] {
+    tippVerzug_.stop();
+    fortschritt_->hide();
+  });
+  connect(&partie_, &Partie::tippGefunden, this, [this](const kf::Ziffern& tipp) {
+    geschuetzt([this, &tipp] {
+      dlg_spiel_->setzeTipp(tipp, partie_.optionen().stellen());
+      act_spielExecute();
+    });
+  });
+}
+
 void Tfrm_main::FormCreate()
 {
   KfAnwendung::setzeMelder([this](const QString& meldung) { AppException(meldung); });
@@ -303,9 +269,7 @@ void Tfrm_main::showEvent(QShowEvent* ereignis)
 
 void Tfrm_main::FormShow()
 {
-  spiel.start();
-  zeig(spiel.spiele > 14, spiel.ziffern > 5);
-  zeigeSpiel();
+  partie_.start();
 }
 
 bool Tfrm_main::eventFilter(QObject* objekt, QEvent* ereignis)
@@ -328,34 +292,12 @@ bool Tfrm_main::eventFilter(QObject* objekt, QEvent* ereignis)
   return QMainWindow::eventFilter(objekt, ereignis);
 }
 
-QLineEdit* Tfrm_main::feld(int zeile, int spalte) const
-{
-  return felder_.at(static_cast<std::size_t>(zeile)).at(static_cast<std::size_t>(spalte));
-}
-
-QLabel* Tfrm_main::statusPanel(int index) const
-{
-  return statusPanels_.at(static_cast<std::size_t>(index));
-}
-
-void Tfrm_main::zeig(bool rows15, bool digits6)
-{
-  for (int r = 0; r < kf::kZeilen; ++r) {
-    const bool zeileDa = kf::zeileSichtbar(r, rows15);
-    for (int c = 0; c < kf::kZiffernMax; ++c)
-      felder_[r][c]->setVisible(kf::zelleSichtbar(r, c, rows15, digits6));
-    felder_[r][kf::kSpalteGut]->setVisible(zeileDa);
-    felder_[r][kf::kSpalteRichtig]->setVisible(zeileDa);
-    for (QLabel* schild : beschriftungen_[r])
-      schild->setVisible(zeileDa);
-  }
-}
-
 void Tfrm_main::zeigeSpiel()
 {
-  for (int r = 0; r < kf::kZeilen; ++r)
-    for (int c = 0; c < kf::kSpalten; ++c)
-      felder_[r][c]->setText(QString::fromStdString(spiel.zelle(r, c)));
+  const kf::Spiel& spiel = partie_.spiel();
+  const kf::Optionen optionen = spiel.optionen();
+  Panel->zeig(optionen.langesBrett(), optionen.sechsStellen());
+  Panel->zeigeTexte(spiel.brett);
   statusPanels_[1]->setText(QString::fromStdString(spiel.uhrAnzeige));
   zeigeHilfen();
   if (spiel.uhrLaeuft && !Timer.isActive())
@@ -364,91 +306,24 @@ void Tfrm_main::zeigeSpiel()
     Timer.stop();
 }
 
-void Tfrm_main::loesch()
+void Tfrm_main::zeigeHilfen()
 {
-  spiel.loesch();
-  zeigeSpiel();
-}
-
-void Tfrm_main::neustart()
-{
-  spiel.neustart();
-  zeigeSpiel();
-}
-
-void Tfrm_main::TimerTimer()
-{
-  statusPanels_[1]->setText(QString::fromStdString(spiel.tick()));
-}
-
-void Tfrm_main::PanelDblClick()
-{
-  showMinimized();
-}
-
-void Tfrm_main::AppException(const QString& meldung)
-{
-  frage_->fehler(this, meldung + QStringLiteral(". Es ist ein Fehler in der Applikation aufgetreten."));
-}
-
-void Tfrm_main::act_beendenExecute()
-{
-  close();
-}
-
-void Tfrm_main::act_spielExecute()
-{
-  dlg_spiel_->zeigeFuenfUndSechs(spiel.ziffern > 5);
-  if (act_hilfen->isChecked())
-    dlg_spiel_->setzeUrteil([this](const kf::Ziffern& tipp) { return urteil(tipp); });
-  else
-    dlg_spiel_->setzeUrteil({});
-  const int antwort = frage_->modal(*dlg_spiel_);
-  dlg_spiel_->setzeUrteil({});
-  if (antwort != QDialog::Accepted)
+  // Without hints the board and the status bar look exactly as they always have.
+  const bool an = partie_.hilfen();
+  act_hilfen->setChecked(an);
+  moeglichPanel_->setVisible(an);
+  // The count needs room in a window of the designed width: the hint panel gives it.
+  statusPanels_[0]->setMinimumWidth(an ? 0 : 300);
+  if (!an) {
+    moeglichPanel_->clear();
+    Panel->markiere({});
     return;
-
-  const kf::Zug zug = spiel.rate(dlg_spiel_->tipp());
-  zeigeSpiel();
-  if (zug.ausgang == kf::Ausgang::weiter)
-    return;
-
-  // The clock has stopped already; the message shows the final time beside it.
-  frage_->information(this, QString::fromStdString(zug.meldung));
-  neustart();
-  if (zug.ausgang == kf::Ausgang::gewonnen)
-    dlg_spiel_->btn_resetClick();
+  }
+  const std::size_t moeglich = partie_.moeglich();
+  moeglichPanel_->setText(moeglich == 0   ? QStringLiteral("Keine Zahl möglich")
+                          : moeglich == 1 ? QStringLiteral("1 Zahl möglich")
+                                          : QStringLiteral("%1 Zahlen möglich")
+                                                .arg(QLocale(QLocale::German).toString(static_cast<qulonglong>(moeglich))));
+  moeglichPanel_->setMinimumWidth(moeglichPanel_->sizeHint().width() + 6);
+  Panel->markiere(partie_.widersprueche());
 }
-
-void Tfrm_main::act_optionenExecute()
-{
-  auto& d = *dlg_optionen_;
-  d.rgr_spiele->setItemIndex(spiel.spiele < 13 ? 1 : 0);
-  d.rgr_zahlen->setItemIndex(spiel.ziffern < 5 ? 1 : 0);
-  d.rgr_zeit->setItemIndex(spiel.zeit ? 1 : 0);
-  d.rgr_gleich->setItemIndex(spiel.doppelt ? 0 : 1);
-  if (frage_->modal(d) != QDialog::Accepted)
-    return;
-
-  // The game that ends is saved with its own options, so ask before applying the new ones.
-  if (!frageUndSpeichere(Anlass::optionen))
-    return;
-  spiel.spiele = d.rgr_spiele->itemIndex() == 0 ? 15 : 12;
-  spiel.ziffern = d.rgr_zahlen->itemIndex() == 0 ? 6 : 4;
-  spiel.zeit = d.rgr_zeit->itemIndex() != 0;
-  spiel.doppelt = d.rgr_gleich->itemIndex() == 0;
-  zeig(d.rgr_spiele->itemIndex() == 0, d.rgr_zahlen->itemIndex() == 0);
-  neustart();
-}
-
-void Tfrm_main::kurz_spielExecute()
-{
-  act_spielExecute();
-}
-
-void Tfrm_main::kurz_optionenExecute()
-{
-  act_optionenExecute();
-}
-
-

@@ -4,12 +4,12 @@
 #include "MainQuaz.h"
 #include "anwendung.h"
 #include "fehler.h"
-#include "optionen_dlg.h"
+#include "hilfe.h"
 #include "rueckfrage.h"
 #include "signale.h"
-#include "spiel_dlg.h"
 #include "svgbild.h"
 
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QLocale>
@@ -54,7 +54,7 @@ Tfrm_splash::Tfrm_splash()
 {
   setObjectName(QStringLiteral("frm_splash"));
   setWindowTitle(QStringLiteral("frm_splash"));
-  setProperty("hilfeKontext", 100);
+  setzeHilfe(this, Hilfethema::uebersicht);
   setFixedSize(483, 379);
 
   auto* Panel1 = new QFrame(this);
@@ -95,9 +95,6 @@ int main(int argc, char* argv[])
     splashZeit.start();
 
     auto frm_main = std::make_unique<Tfrm_main>();
-    auto* dlg_optionen = new Tdlg_optionen(frm_main.get());
-    auto* dlg_spiel = new Tdlg_spiel(frm_main.get());
-    frm_main->setzeDialoge(dlg_optionen, dlg_spiel);
 
     Beendensignale signale;
     QObject::connect(&signale, &Beendensignale::beenden, frm_main.get(),

@@ -22,15 +22,9 @@ void Tfrm_main::leseEinstellungen()
   if (w.breite || w.hoehe)
     resize(w.breite.value_or(width()), w.hoehe.value_or(height()));
   sichtbarPlatzieren();
-  spiel.spiele = w.spiele;
-  spiel.ziffern = w.ziffern;
-  spiel.zeit = w.zeit;
-  spiel.doppelt = w.doppelt;
-  act_hilfen->setChecked(w.hilfen);
-  if (w.hilfen)  // the first count needs every secret of the setup: built while the splash shows
-    vorrat_ = std::async(std::launch::async, [art = aufbau()] { kf::Vorrat::von(art); });
+  partie_.uebernimmEinstellungen({w.spiele, w.ziffern, w.zeit, w.doppelt}, w.hilfen);
   if (!gelesen.fehler.isEmpty())
-    frage_->fehler(this, gelesen.fehler + QStringLiteral(" Registry konnte nicht gelesen werden."));
+    frage_->fehler(gelesen.fehler + QStringLiteral(" Registry konnte nicht gelesen werden."));
 }
 
 void Tfrm_main::sichtbarPlatzieren()
@@ -56,13 +50,13 @@ void Tfrm_main::sichtbarPlatzieren()
 void Tfrm_main::schreibeEinstellungen()
 {
   const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : QRect(pos(), size());
+  const kf::Optionen o = partie_.optionen();
   kf::einstellungen::Werte w{normal.top(), normal.left(), normal.width(), normal.height(),
-                             spiel.spiele, spiel.ziffern, spiel.zeit, spiel.doppelt,
-                             act_hilfen->isChecked()};
+                             o.spiele, o.ziffern, o.zeit, o.doppelt, partie_.hilfen()};
   QSettings speicher;
   const QString fehler = kf::einstellungen::schreibe(speicher, w);
   if (!fehler.isEmpty())
-    frage_->fehler(this, fehler + QStringLiteral(" in Registry konnte nicht geschrieben werden."));
+    frage_->fehler(fehler + QStringLiteral(" in Registry konnte nicht geschrieben werden."));
 }
 
 void Tfrm_main::closeEvent(QCloseEvent* ereignis)
@@ -80,5 +74,5 @@ bool Tfrm_main::FormClose()
   schreibeEinstellungen();
   schliesseHilfe();
   // Cancel, or a save that did not happen, keeps the window and the game.
-  return frageUndSpeichere(Anlass::schliessen);
+  return partie_.schliessen();
 }

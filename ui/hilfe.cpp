@@ -16,6 +16,11 @@ const QString kSammlungsname = QStringLiteral("knobelfux.qhc");
 
 }  // namespace
 
+void setzeHilfe(QObject* ziel, Hilfethema thema)
+{
+  ziel->setProperty("hilfeKontext", static_cast<int>(thema));
+}
+
 int hilfeThema(qint64 anfrage)
 {
   return anfrage <= 106 ? static_cast<int>(anfrage) : 100;

@@ -11,9 +11,22 @@
 
 class QToolButton;
 
+// The help topics, by the numbers the help collection knows them by.
+enum class Hilfethema : int {
+  dateidialog = 8,  // no topic of its own: the overview
+  uebersicht = 100,
+  beenden = 101,
+  spiel = 102,
+  datei = 103,
+  optionen = 104,
+  info = 106,
+};
+
+// The topic F1 opens on a widget, an action or their children.
+void setzeHilfe(QObject* ziel, Hilfethema thema);
+
 // The topic a help request opens: its number up to 106, the overview (100) above.
 int hilfeThema(qint64 anfrage);
-inline constexpr qint64 kStichwortAnfrage = 107;  // a keyword request always lands above 106
 
 // The help collection and what it holds.
 class Hilfe {

@@ -8,18 +8,13 @@
 
 void Tfrm_main::act_hilfeExecute()
 {
-  AppHelp(100);
+  AppHelp(static_cast<int>(Hilfethema::uebersicht));
 }
 
 void Tfrm_main::act_infoExecute()
 {
   Tdlg_info dlg_info(this);
   frage_->modal(dlg_info);
-}
-
-Hilfefenster* Tfrm_main::hilfefenster() const
-{
-  return hilfefenster_;
 }
 
 void Tfrm_main::schliesseHilfe()
@@ -36,8 +31,8 @@ void Tfrm_main::AppHelp(qint64 anfrage)
   if (!hilfe_)
     hilfe_ = std::make_shared<Hilfe>(Hilfe::sammlung());
   if (!hilfe_->bereit()) {
-    frage_->fehler(this, QStringLiteral("Die Hilfe kann nicht angezeigt werden: Die Hilfedatei "
-                                        "knobelfux.qhc fehlt oder ist beschädigt."));
+    frage_->fehler(QStringLiteral("Die Hilfe kann nicht angezeigt werden: Die Hilfedatei "
+                                  "knobelfux.qhc fehlt oder ist beschädigt."));
     return;
   }
   // While a modal dialog is open, the help belongs to it, or it could not be used.
@@ -46,9 +41,4 @@ void Tfrm_main::AppHelp(qint64 anfrage)
   hilfefenster_->zeigeThema(hilfeThema(anfrage));
   hilfefenster_->show();
   hilfefenster_->raise();
-}
-
-void Tfrm_main::AppHelpStichwort(const QString&)
-{
-  AppHelp(kStichwortAnfrage);
 }

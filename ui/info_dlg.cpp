@@ -1,6 +1,7 @@
 // info_dlg.cpp: the info box.
 #include "info_dlg.h"
 
+#include "hilfe.h"
 #include "svgbild.h"
 
 #include <QDesktopServices>
@@ -13,7 +14,7 @@ Tdlg_info::Tdlg_info(QWidget* eltern) : QDialog(eltern)
 {
   setObjectName(QStringLiteral("dlg_info"));
   setWindowTitle(QStringLiteral("Info"));
-  setProperty("hilfeKontext", 106);
+  setzeHilfe(this, Hilfethema::info);
   setFixedSize(329, 248);
 
   auto* Panel1 = new QFrame(this);

@@ -2,6 +2,7 @@
 #include "optionen_dlg.h"
 
 #include "hinweis.h"
+#include "knoepfe.h"
 
 #include <QButtonGroup>
 #include <QPushButton>
@@ -53,7 +54,7 @@ Tdlg_optionen::Tdlg_optionen(QWidget* eltern)
 {
   setObjectName(QStringLiteral("dlg_optionen"));
   setWindowTitle(QStringLiteral("Optionen"));
-  setProperty("hilfeKontext", 104);
+  setzeHilfe(this, Hilfethema::optionen);
   setFixedSize(404, 198);
 
   const auto gruppe = [this](const char* name, const QString& titel, const QString& a,
@@ -91,23 +92,12 @@ Tdlg_optionen::Tdlg_optionen(QWidget* eltern)
     rgr_gleich->move(205 + mehr, 88);
   }
 
-  btn_ok = new QPushButton(QStringLiteral("OK"), this);
-  btn_ok->setObjectName(QStringLiteral("btn_ok"));
-  btn_ok->setGeometry(66 + mehr, 160, 81, 25);
-  btn_ok->setDefault(true);
-  connect(btn_ok, &QPushButton::clicked, this, &QDialog::accept);
-
-  btn_cancel = new QPushButton(QStringLiteral("&Abbrechen"), this);
-  btn_cancel->setObjectName(QStringLiteral("btn_cancel"));
-  btn_cancel->setGeometry(162 + mehr, 160, 81, 25);
-  btn_cancel->setAutoDefault(false);
-  connect(btn_cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-  btn_help = new QPushButton(QIcon(QStringLiteral(":/icons/07-hilfe.svg")), QStringLiteral("&Hilfe "), this);
-  btn_help->setObjectName(QStringLiteral("btn_help"));
-  btn_help->setGeometry(258 + mehr, 160, 81, 25);
-  btn_help->setAutoDefault(false);
-  connect(btn_help, &QPushButton::clicked, this, [this] { Q_EMIT hilfeAngefordert(104); });
+  const Knoepfe k = erzeugeKnoepfe(this, QRect(66 + mehr, 160, 81, 25), QRect(162 + mehr, 160, 81, 25),
+                                   QRect(258 + mehr, 160, 81, 25), QStringLiteral("btn_help"),
+                                   [this] { Q_EMIT hilfeAngefordert(Hilfethema::optionen); });
+  btn_ok = k.ok;
+  btn_cancel = k.abbrechen;
+  btn_help = k.hilfe;
 
   // Tab order: rows, digits, clock, OK, cancel, help, then repeated digits.
   QWidget* reihe[] = {rgr_spiele->knopf(0), rgr_spiele->knopf(1), rgr_zahlen->knopf(0),
@@ -116,4 +106,18 @@ Tdlg_optionen::Tdlg_optionen(QWidget* eltern)
                       rgr_gleich->knopf(0), rgr_gleich->knopf(1)};
   for (std::size_t i = 0; i + 1 < std::size(reihe); ++i)
     setTabOrder(reihe[i], reihe[i + 1]);
+}
+
+void Tdlg_optionen::setzeOptionen(const kf::Optionen& optionen)
+{
+  rgr_spiele->setItemIndex(optionen.langesBrett() ? 0 : 1);
+  rgr_zahlen->setItemIndex(optionen.sechsStellen() ? 0 : 1);
+  rgr_zeit->setItemIndex(optionen.zeit ? 1 : 0);
+  rgr_gleich->setItemIndex(optionen.doppelt ? 0 : 1);
+}
+
+kf::Optionen Tdlg_optionen::optionen() const
+{
+  return {rgr_spiele->itemIndex() == 0 ? 15 : 12, rgr_zahlen->itemIndex() == 0 ? 6 : 4,
+          rgr_zeit->itemIndex() != 0, rgr_gleich->itemIndex() == 0};
 }

@@ -1,6 +1,9 @@
 // optionen_dlg.h: the options dialog – four two-choice groups and OK, cancel and help.
 #pragma once
 
+#include "hilfe.h"
+#include "optionen.h"
+
 #include <QDialog>
 #include <QGroupBox>
 
@@ -35,6 +38,9 @@ public:
   Auswahlgruppe* rgr_zeit = nullptr;
   Auswahlgruppe* rgr_gleich = nullptr;
 
+  void setzeOptionen(const kf::Optionen& optionen);
+  kf::Optionen optionen() const;
+
 Q_SIGNALS:
-  void hilfeAngefordert(int kontext);
+  void hilfeAngefordert(Hilfethema thema);
 };

@@ -85,11 +85,11 @@ void Ribbon::fuegeSchnellzugriffHinzu(QAction* aktion)
 }
 
 int Ribbon::neueSeite(const QString& reiterText, const QString& gruppe,
-                      const QList<QAction*>& befehle, int hilfeKontext, const QString& name)
+                      const QList<QAction*>& befehle, Hilfethema hilfe, const QString& name)
 {
   auto* seite = new QWidget(seiten_);
   seite->setObjectName(name);
-  seite->setProperty("hilfeKontext", hilfeKontext);
+  setzeHilfe(seite, hilfe);
   auto* zeile = new QHBoxLayout(seite);
   zeile->setContentsMargins(4, 4, 4, 4);
   zeile->addStretch(1);

@@ -2,6 +2,8 @@
 // toolbar, tabs with one group of large buttons each, and a help button.
 #pragma once
 
+#include "hilfe.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -22,14 +24,13 @@ public:
   // A tab with one group of commands; returns the tab's index. The tab text may carry a
   // mnemonic ("&Datei").
   int neueSeite(const QString& reiter, const QString& gruppe, const QList<QAction*>& befehle,
-                int hilfeKontext, const QString& name);
+                Hilfethema hilfe, const QString& name);
   // Another group of commands on the tab `seite`, right of the ones it has.
   void neueGruppe(int seite, const QString& gruppe, const QList<QAction*>& befehle, const QString& name);
   void zeigeSeite(int index);
   int aktuelleSeite() const;
 
   QToolButton* menueKnopf() const { return menueKnopf_; }
-  QToolButton* hilfeKnopf() const { return hilfeKnopf_; }
   QTabBar* reiter() const { return reiter_; }
 
 Q_SIGNALS:

@@ -1,6 +1,8 @@
 // rueckfrage.cpp: the seam's real side, with Qt's message boxes and file dialogs.
 #include "rueckfrage.h"
 
+#include "hilfe.h"
+
 #include <QDebug>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -20,16 +22,16 @@ int zeigeBox(QWidget* eltern, QMessageBox::Icon art, const QString& titel, const
 
 }  // namespace
 
-bool QtRueckfrage::jaNein(QWidget* eltern, const QString& frage)
+bool QtRueckfrage::jaNein(const QString& frage)
 {
-  return zeigeBox(eltern, QMessageBox::Question, QStringLiteral("Bestätigen"), frage,
+  return zeigeBox(fenster_, QMessageBox::Question, QStringLiteral("Bestätigen"), frage,
                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No)
          == QMessageBox::Yes;
 }
 
-Antwort QtRueckfrage::jaNeinAbbrechen(QWidget* eltern, const QString& frage)
+Antwort QtRueckfrage::jaNeinAbbrechen(const QString& frage)
 {
-  switch (zeigeBox(eltern, QMessageBox::Question, QStringLiteral("Bestätigen"), frage,
+  switch (zeigeBox(fenster_, QMessageBox::Question, QStringLiteral("Bestätigen"), frage,
                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
                    QMessageBox::Cancel)) {
   case QMessageBox::Yes:
@@ -41,11 +43,39 @@ Antwort QtRueckfrage::jaNeinAbbrechen(QWidget* eltern, const QString& frage)
   }
 }
 
-QString QtRueckfrage::datei(QFileDialog& dialog)
+QFileDialog& QtRueckfrage::dateidialog(bool speichern)
 {
+  QPointer<QFileDialog>& dialog = speichern ? speichern_ : oeffnen_;
+  if (!dialog) {
+    dialog = new QFileDialog(fenster_, speichern ? QStringLiteral("Speichern") : QStringLiteral("Öffnen"));
+    dialog->setObjectName(speichern ? QStringLiteral("dlg_save") : QStringLiteral("dlg_open"));
+    dialog->setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setNameFilters({QStringLiteral("Knobelfux Daten (*.kfd)"), QStringLiteral("Alle Dateien (*)")});
+    setzeHilfe(dialog, Hilfethema::dateidialog);
+    if (speichern)
+      dialog->setWindowTitle(QStringLiteral("Speichern unter"));
+  }
+  return *dialog;
+}
+
+QString QtRueckfrage::waehle(QFileDialog& dialog, const QString& vorschlag)
+{
+  if (!vorschlag.isEmpty())
+    dialog.selectFile(vorschlag);
   if (dialog.exec() != QDialog::Accepted)
     return {};
   return dialog.selectedFiles().value(0);
+}
+
+QString QtRueckfrage::oeffnenDatei(const QString& vorschlag)
+{
+  return waehle(dateidialog(false), vorschlag);
+}
+
+QString QtRueckfrage::speichernDatei(const QString& vorschlag)
+{
+  return waehle(dateidialog(true), vorschlag);
 }
 
 int QtRueckfrage::modal(QDialog& dialog)
@@ -53,14 +83,14 @@ int QtRueckfrage::modal(QDialog& dialog)
   return dialog.exec();
 }
 
-void QtRueckfrage::fehler(QWidget* eltern, const QString& meldung)
+void QtRueckfrage::fehler(const QString& meldung)
 {
-  zeigeFehler(eltern, meldung);
+  zeigeFehler(fenster_, meldung);
 }
 
-void QtRueckfrage::information(QWidget* eltern, const QString& meldung)
+void QtRueckfrage::information(const QString& meldung)
 {
-  zeigeBox(eltern, QMessageBox::Information, QStringLiteral("Information"), meldung, QMessageBox::Ok,
+  zeigeBox(fenster_, QMessageBox::Information, QStringLiteral("Information"), meldung, QMessageBox::Ok,
            QMessageBox::Ok, QMessageBox::Ok);
 }
 

@@ -1,43 +1,50 @@
-// rueckfrage.h: every question, file choice, modal dialog and message of the main window
-// goes through this one seam. The real one shows Qt's boxes; tests script it.
+// rueckfrage.h: the windows' side of the questions and messages – Qt's boxes and file
+// dialogs – plus running the windows' own modal dialogs. Tests script all of it.
 #pragma once
 
+#include "frage.h"
+
+#include <QPointer>
+#include <QWidget>
 #include <QString>
 
 class QDialog;
 class QFileDialog;
 class QWidget;
 
-enum class Antwort { ja, nein, abbrechen };
-
-class Rueckfrage {
+class Fensterrueckfrage : public Rueckfrage {
 public:
-  virtual ~Rueckfrage() = default;
-
-  // A question with the buttons Yes and No; true for Yes. Escape means No.
-  virtual bool jaNein(QWidget* eltern, const QString& frage) = 0;
-  // A question with Yes, No and Cancel; Escape and the window's close button mean Cancel.
-  virtual Antwort jaNeinAbbrechen(QWidget* eltern, const QString& frage) = 0;
-  // Runs a file dialog; the chosen file, or an empty text when cancelled.
-  virtual QString datei(QFileDialog& dialog) = 0;
+  // The window the boxes and dialogs belong to.
+  virtual void setzeFenster(QWidget* fenster) { static_cast<void>(fenster); }
   // Runs a modal dialog and returns its result (QDialog::Accepted or Rejected).
   virtual int modal(QDialog& dialog) = 0;
-  virtual void fehler(QWidget* eltern, const QString& meldung) = 0;
-  virtual void information(QWidget* eltern, const QString& meldung) = 0;
 };
 
 // Qt's boxes. Every text is shown as plain text: messages carry file names and other
 // outside text, which must never be taken for markup.
-class QtRueckfrage : public Rueckfrage {
+class QtRueckfrage : public Fensterrueckfrage {
 public:
-  bool jaNein(QWidget* eltern, const QString& frage) override;
-  Antwort jaNeinAbbrechen(QWidget* eltern, const QString& frage) override;
-  QString datei(QFileDialog& dialog) override;
+  void setzeFenster(QWidget* fenster) override { fenster_ = fenster; }
+  bool jaNein(const QString& frage) override;
+  Antwort jaNeinAbbrechen(const QString& frage) override;
+  QString oeffnenDatei(const QString& vorschlag) override;
+  QString speichernDatei(const QString& vorschlag) override;
   int modal(QDialog& dialog) override;
-  void fehler(QWidget* eltern, const QString& meldung) override;
-  void information(QWidget* eltern, const QString& meldung) override;
+  void fehler(const QString& meldung) override;
+  void information(const QString& meldung) override;
+
+  // The open and the save dialog: made on first use, not at start-up, and kept, so each
+  // keeps its folder.
+  QFileDialog& dateidialog(bool speichern);
+
+private:
+  QString waehle(QFileDialog& dialog, const QString& vorschlag);
+
+  QPointer<QWidget> fenster_;
+  QPointer<QFileDialog> oeffnen_;
+  QPointer<QFileDialog> speichern_;
 };
 
-// A message box of ours: plain text, Qt's German buttons. Errors are also written to the
+// An error box of ours: plain text, Qt's German buttons. Errors are also written to the
 // standard error output, so that a message shown where nobody looks is not lost.
 void zeigeFehler(QWidget* eltern, const QString& meldung);

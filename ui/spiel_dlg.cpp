@@ -2,6 +2,7 @@
 #include "spiel_dlg.h"
 
 #include "hinweis.h"
+#include "knoepfe.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -127,7 +128,7 @@ Tdlg_spiel::Tdlg_spiel(QWidget* eltern)
 {
   setObjectName(QStringLiteral("dlg_spiel"));
   setWindowTitle(QStringLiteral("Spiel eingeben"));
-  setProperty("hilfeKontext", 102);
+  setzeHilfe(this, Hilfethema::spiel);
   setFixedSize(567, 290);
   setAcceptDrops(true);
 
@@ -162,23 +163,11 @@ Tdlg_spiel::Tdlg_spiel(QWidget* eltern)
     }
   }
 
-  btn_ok = new QPushButton(QStringLiteral("OK"), this);
-  btn_ok->setObjectName(QStringLiteral("btn_ok"));
-  btn_ok->setGeometry(142, 248, 75, 25);
-  btn_ok->setDefault(true);
-  connect(btn_ok, &QPushButton::clicked, this, &QDialog::accept);
-
-  btn_cancel = new QPushButton(QStringLiteral("&Abbrechen"), this);
-  btn_cancel->setObjectName(QStringLiteral("btn_cancel"));
-  btn_cancel->setGeometry(223, 248, 81, 25);
-  btn_cancel->setAutoDefault(false);
-  connect(btn_cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-  btm_help = new QPushButton(QIcon(QStringLiteral(":/icons/07-hilfe.svg")), QStringLiteral("&Hilfe "), this);
-  btm_help->setObjectName(QStringLiteral("btm_help"));
-  btm_help->setGeometry(310, 248, 75, 25);
-  btm_help->setAutoDefault(false);
-  connect(btm_help, &QPushButton::clicked, this, [this] { Q_EMIT hilfeAngefordert(102); });
+  const Knoepfe k = erzeugeKnoepfe(this, QRect(142, 248, 75, 25), QRect(223, 248, 81, 25), QRect(310, 248, 75, 25),
+                                   QStringLiteral("btm_help"), [this] { Q_EMIT hilfeAngefordert(Hilfethema::spiel); });
+  btn_ok = k.ok;
+  btn_cancel = k.abbrechen;
+  btm_help = k.hilfe;
 
   btn_reset = new QPushButton(QStringLiteral("&Reset"), this);
   btn_reset->setObjectName(QStringLiteral("btn_reset"));
@@ -228,9 +217,9 @@ kf::Ziffern Tdlg_spiel::tipp() const
   return werte;
 }
 
-void Tdlg_spiel::setzeTipp(const kf::Ziffern& werte)
+void Tdlg_spiel::setzeTipp(const kf::Ziffern& werte, int anzahl)
 {
-  for (std::size_t i = 0; i < werte.size(); ++i)
+  for (std::size_t i = 0; i < static_cast<std::size_t>(std::clamp(anzahl, 0, kf::kZiffernMax)); ++i)
     spe_zahl[i]->setValue(static_cast<int>(werte[i]));
 }
 

@@ -2,6 +2,7 @@
 // can be dragged onto them.
 #pragma once
 
+#include "hilfe.h"
 #include "regeln.h"
 
 #include <QDialog>
@@ -78,7 +79,8 @@ public:
   void zeigeFuenfUndSechs(bool sichtbar);
   // The six values, field 1 first.
   kf::Ziffern tipp() const;
-  void setzeTipp(const kf::Ziffern& werte);
+  // Fields 1 to `anzahl` take the digits; the others keep theirs.
+  void setzeTipp(const kf::Ziffern& werte, int anzahl = kf::kZiffernMax);
 
   // Every field to 5; each digit's three tiles stacked at (30 × (digit + 1), 180).
   void btn_resetClick();
@@ -92,7 +94,7 @@ public:
   Ziffernkachel* kachel(const QString& name) const;
 
 Q_SIGNALS:
-  void hilfeAngefordert(int kontext);
+  void hilfeAngefordert(Hilfethema thema);
 
 protected:
   void dragEnterEvent(QDragEnterEvent* ereignis) override;

@@ -5,6 +5,7 @@
 #include "optionen_dlg.h"
 #include "skript.h"
 #include "spiel_dlg.h"
+#include "testzugang.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +32,9 @@ protected:
     auto skript = std::make_unique<SkriptFrage>();
     frage = skript.get();
     fenster = std::make_unique<Tfrm_main>(std::move(skript));
-    optionen = new Tdlg_optionen(fenster.get());
-    spielDialog = new Tdlg_spiel(fenster.get());
-    fenster->setzeDialoge(optionen, spielDialog);
-    fenster->spiel.seed(4711);
+    optionen = z().optionen();
+    spielDialog = z().spielDialog();
+    z().spiel().seed(4711);
     fenster->show();
   }
 
@@ -51,8 +51,10 @@ protected:
       static_cast<Tdlg_spiel&>(d).setzeTipp(ziffern);
       return int(QDialog::Accepted);
     });
-    fenster->act_spielExecute();
+    z().act_spielExecute();
   }
+
+  Testzugang z() { return Testzugang(*fenster); }
 
   std::unique_ptr<Tfrm_main> fenster;
   SkriptFrage* frage = nullptr;

@@ -20,31 +20,36 @@ struct SkriptAntwort {
   Antwort antwort;
 };
 
-class SkriptFrage : public Rueckfrage {
+class SkriptFrage : public Fensterrueckfrage {
 public:
   std::deque<SkriptAntwort> antworten;
   std::deque<QString> dateien;                       // chosen files; "" = cancelled
   std::deque<std::function<int(QDialog&)>> dialoge;  // what the player does in a dialog
 
   std::vector<QString> fragen;
-  std::vector<QString> dateiTitel;
+  std::vector<QString> dateiTitel;  // which file dialog was shown
   std::vector<QString> fehlerMeldungen;
   std::vector<QString> informationen;
   std::vector<QString> dialogNamen;
 
-  bool jaNein(QWidget*, const QString& frage) override
+  bool jaNein(const QString& frage) override
   {
     fragen.push_back(frage);
     return nimm(antworten, "Ja/Nein-Frage").antwort == Antwort::ja;
   }
-  Antwort jaNeinAbbrechen(QWidget*, const QString& frage) override
+  Antwort jaNeinAbbrechen(const QString& frage) override
   {
     fragen.push_back(frage);
     return nimm(antworten, "Ja/Nein/Abbrechen-Frage").antwort;
   }
-  QString datei(QFileDialog& dialog) override
+  QString oeffnenDatei(const QString&) override
   {
-    dateiTitel.push_back(dialog.windowTitle());
+    dateiTitel.push_back(QStringLiteral("Öffnen"));
+    return nimm(dateien, "Dateiauswahl");
+  }
+  QString speichernDatei(const QString&) override
+  {
+    dateiTitel.push_back(QStringLiteral("Speichern unter"));
     return nimm(dateien, "Dateiauswahl");
   }
   int modal(QDialog& dialog) override
@@ -52,8 +57,8 @@ public:
     dialogNamen.push_back(dialog.objectName());
     return nimm(dialoge, "Dialog")(dialog);
   }
-  void fehler(QWidget*, const QString& meldung) override { fehlerMeldungen.push_back(meldung); }
-  void information(QWidget*, const QString& meldung) override { informationen.push_back(meldung); }
+  void fehler(const QString& meldung) override { fehlerMeldungen.push_back(meldung); }
+  void information(const QString& meldung) override { informationen.push_back(meldung); }
 
 private:
   template <class T>

@@ -17,7 +17,7 @@ protected:
   QString pfad(const QString& name) const { return ordner.filePath(name); }
   void spieleZwei()
   {
-    fenster->spiel.gesucht = {1, 2, 3, 4, 5, 6};
+    z().spiel().gesucht = {1, 2, 3, 4, 5, 6};
     rate({0, 0, 0, 0, 0, 0});
     rate({1, 1, 1, 1, 1, 1});
   }
@@ -32,37 +32,37 @@ protected:
 TEST_F(Dateibefehle, NewAnsweredNoWritesNothingAndStartsANewGame)
 {
   spieleZwei();
-  fenster->spiel.dateiname = pfad("a.kfd").toStdString();
-  const auto alt = fenster->spiel.gesucht;
+  z().spiel().dateiname = pfad("a.kfd").toStdString();
+  const auto alt = z().spiel().gesucht;
   frage->antworten = {false};
-  fenster->act_neuExecute();
+  z().act_neuExecute();
   EXPECT_EQ(frage->fragen, std::vector<QString>{kFrage});
   EXPECT_FALSE(QFile::exists(pfad("a.kfd")));
-  EXPECT_NE(fenster->spiel.gesucht, alt);
-  EXPECT_EQ(fenster->spiel.zeile, 0u);
-  EXPECT_EQ(fenster->feld(0, 0)->text(), "");
-  EXPECT_TRUE(fenster->spiel.offen);
-  EXPECT_EQ(fenster->spiel.dateiname, pfad("a.kfd").toStdString());
+  EXPECT_NE(z().spiel().gesucht, alt);
+  EXPECT_EQ(z().spiel().zeile, 0u);
+  EXPECT_EQ(z().feld(0, 0)->text(), "");
+  EXPECT_TRUE(z().spiel().offen);
+  EXPECT_EQ(z().spiel().dateiname, pfad("a.kfd").toStdString());
 }
 
 TEST_F(Dateibefehle, NewAnsweredYesSavesToTheKnownFileThenStartsANewGame)
 {
   spieleZwei();
-  fenster->spiel.dateiname = pfad("a.kfd").toStdString();
+  z().spiel().dateiname = pfad("a.kfd").toStdString();
   frage->antworten = {true};
-  fenster->act_neuExecute();
+  z().act_neuExecute();
   EXPECT_TRUE(frage->dateiTitel.empty());
-  const kf::Spiel gelesen = kf::datei::leseSpiel(pfad("a.kfd"), fenster->spiel);
+  const kf::Spiel gelesen = kf::datei::leseSpiel(pfad("a.kfd"), z().spiel());
   EXPECT_EQ(gelesen.zeile, 2u);
-  EXPECT_EQ(fenster->spiel.zeile, 0u);
+  EXPECT_EQ(z().spiel().zeile, 0u);
 }
 
 TEST_F(Dateibefehle, NewWithoutAQuestionWhenSaved)
 {
-  fenster->spiel.offen = false;
-  fenster->act_neuExecute();
+  z().spiel().offen = false;
+  z().act_neuExecute();
   EXPECT_TRUE(frage->fragen.empty());
-  EXPECT_EQ(fenster->spiel.zeile, 0u);
+  EXPECT_EQ(z().spiel().zeile, 0u);
 }
 
 // Whatever command would give up the game on the board: Cancel (Escape, the close
@@ -78,7 +78,7 @@ TEST_P(SpielBleibt, WhenThePlayerCancelsOrTheSaveDoesNotHappen)
   const auto [befehl, weg] = GetParam();
   spieleZwei();
   kf::datei::schreibeSpiel(pfad("anderes.kfd"), kf::Spiel());
-  const kf::Spiel vorher = fenster->spiel;
+  const kf::Spiel vorher = z().spiel();
 
   if (befehl == Befehl::oeffnen)
     frage->dateien.push_back(pfad("anderes.kfd"));
@@ -96,27 +96,27 @@ TEST_P(SpielBleibt, WhenThePlayerCancelsOrTheSaveDoesNotHappen)
     frage->dateien.push_back(QString());
     break;
   case Weg::speichernFehlgeschlagen:
-    fenster->spiel.dateiname = pfad("fehlt/spiel.kfd").toStdString();
+    z().spiel().dateiname = pfad("fehlt/spiel.kfd").toStdString();
     frage->antworten = {Antwort::ja};
     break;
   }
 
   switch (befehl) {
-  case Befehl::neu: fenster->act_neuExecute(); break;
-  case Befehl::oeffnen: fenster->act_oeffnenExecute(); break;
-  case Befehl::optionen: fenster->act_optionenExecute(); break;
+  case Befehl::neu: z().act_neuExecute(); break;
+  case Befehl::oeffnen: z().act_oeffnenExecute(); break;
+  case Befehl::optionen: z().act_optionenExecute(); break;
   case Befehl::schliessen: EXPECT_FALSE(fenster->close()); break;
   }
 
   EXPECT_EQ(frage->fragen.size(), 1u);
   EXPECT_EQ(frage->fehlerMeldungen.size(), weg == Weg::speichernFehlgeschlagen ? 1u : 0u);
   EXPECT_TRUE(fenster->isVisible());
-  EXPECT_EQ(fenster->spiel.brett, vorher.brett);
-  EXPECT_EQ(fenster->spiel.gesucht, vorher.gesucht);
-  EXPECT_EQ(fenster->spiel.zeile, 2u);
-  EXPECT_EQ(fenster->spiel.spiele, 15);
-  EXPECT_TRUE(fenster->spiel.offen);
-  EXPECT_EQ(fenster->feld(1, 0)->text(), "1");
+  EXPECT_EQ(z().spiel().brett, vorher.brett);
+  EXPECT_EQ(z().spiel().gesucht, vorher.gesucht);
+  EXPECT_EQ(z().spiel().zeile, 2u);
+  EXPECT_EQ(z().spiel().spiele, 15);
+  EXPECT_TRUE(z().spiel().offen);
+  EXPECT_EQ(z().feld(1, 0)->text(), "1");
   EXPECT_TRUE(frage->antworten.empty() && frage->dateien.empty() && frage->dialoge.empty());
 }
 
@@ -140,71 +140,75 @@ TEST_F(Dateibefehle, SaveAsAppendsKfdOnlyWhenTheNameLacksIt)
       {"spiel.KFD", "spiel.KFD.kfd"}, {"alt.kfd.d/spiel", "alt.kfd.d/spiel.kfd"}};
   ASSERT_TRUE(QDir(ordner.path()).mkdir("alt.kfd.d"));
   for (const auto& [gewaehlt, geschrieben] : faelle) {
-    fenster->spiel.offen = true;
+    z().spiel().offen = true;
     frage->dateien = {pfad(QLatin1String(gewaehlt))};
-    fenster->act_sp_unterExecute();
-    EXPECT_EQ(fenster->spiel.dateiname, pfad(QLatin1String(geschrieben)).toStdString());
+    z().act_sp_unterExecute();
+    EXPECT_EQ(z().spiel().dateiname, pfad(QLatin1String(geschrieben)).toStdString());
     EXPECT_TRUE(inhalt(pfad(QLatin1String(geschrieben))).startsWith("KF1.0\r\n")) << geschrieben;
-    EXPECT_FALSE(fenster->spiel.offen);
+    EXPECT_FALSE(z().spiel().offen);
   }
   EXPECT_EQ(frage->dateiTitel, std::vector<QString>(std::size(faelle), QStringLiteral("Speichern unter")));
-  EXPECT_EQ(fenster->dlg_save().nameFilters(), (QStringList{"Knobelfux Daten (*.kfd)", "Alle Dateien (*)"}));
+  QtRueckfrage echt;
+  for (bool speichern : {false, true})
+    EXPECT_EQ(echt.dateidialog(speichern).nameFilters(), (QStringList{"Knobelfux Daten (*.kfd)", "Alle Dateien (*)"}));
+  EXPECT_EQ(echt.dateidialog(true).windowTitle(), "Speichern unter");
+  EXPECT_EQ(echt.dateidialog(false).windowTitle(), "Öffnen");
 }
 
 TEST_F(Dateibefehle, SaveToAKnownNameAsksNothingAndKeepsOffen)
 {
-  fenster->spiel.dateiname = pfad("b.kfd").toStdString();
+  z().spiel().dateiname = pfad("b.kfd").toStdString();
   spieleZwei();
-  fenster->act_speichernExecute();
+  z().act_speichernExecute();
   EXPECT_TRUE(frage->dateiTitel.empty());
-  EXPECT_TRUE(fenster->spiel.offen);
+  EXPECT_TRUE(z().spiel().offen);
   EXPECT_FALSE(inhalt(pfad("b.kfd")).isEmpty());
 }
 
 TEST_F(Dateibefehle, FailedSaveAsKeepsTheGameUnsaved)
 {
   frage->dateien = {pfad("fehlt/x.kfd")};
-  fenster->act_sp_unterExecute();
+  z().act_sp_unterExecute();
   ASSERT_EQ(frage->fehlerMeldungen.size(), 1u);
   EXPECT_TRUE(frage->fehlerMeldungen[0].endsWith(" Spiel kann nicht gespeichert werden."));
-  EXPECT_TRUE(fenster->spiel.offen);
+  EXPECT_TRUE(z().spiel().offen);
 }
 
 TEST_F(Dateibefehle, OpenCancelledAsksNothingAndChangesNothing)
 {
   spieleZwei();
   frage->dateien = {QString()};
-  fenster->act_oeffnenExecute();
+  z().act_oeffnenExecute();
   EXPECT_TRUE(frage->fragen.empty());
-  EXPECT_EQ(fenster->spiel.zeile, 2u);
-  EXPECT_TRUE(fenster->spiel.offen);
+  EXPECT_EQ(z().spiel().zeile, 2u);
+  EXPECT_TRUE(z().spiel().offen);
 }
 
 TEST_F(Dateibefehle, OpenOfAWrongFileChangesNothing)
 {
   spieleZwei();
-  fenster->spiel.dateiname = pfad("alt.kfd").toStdString();
-  fenster->spiel.zeit = true;
+  z().spiel().dateiname = pfad("alt.kfd").toStdString();
+  z().spiel().zeit = true;
   {
     QFile f(pfad("fremd.kfd"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("Hallo\r\n");
   }
-  const kf::Spiel vorher = fenster->spiel;
+  const kf::Spiel vorher = z().spiel();
   frage->dateien = {pfad("fremd.kfd")};
   frage->antworten = {false};
-  fenster->act_oeffnenExecute();
+  z().act_oeffnenExecute();
   EXPECT_EQ(frage->fragen, std::vector<QString>{kFrage});
   ASSERT_EQ(frage->fehlerMeldungen.size(), 1u);
   EXPECT_EQ(frage->fehlerMeldungen[0],
             "Bei der einzulesenden Datei handelt es sich leider um keine Knobelfux Datei. "
             "Versuchen Sie es mit einer anderen Datei.");
-  EXPECT_EQ(fenster->spiel.brett, vorher.brett);
-  EXPECT_EQ(fenster->spiel.gesucht, vorher.gesucht);
-  EXPECT_EQ(fenster->spiel.dateiname, vorher.dateiname);
-  EXPECT_TRUE(fenster->spiel.offen);
-  EXPECT_EQ(fenster->Timer.isActive(), vorher.uhrLaeuft);
-  EXPECT_EQ(fenster->feld(1, 0)->text(), "1");
+  EXPECT_EQ(z().spiel().brett, vorher.brett);
+  EXPECT_EQ(z().spiel().gesucht, vorher.gesucht);
+  EXPECT_EQ(z().spiel().dateiname, vorher.dateiname);
+  EXPECT_TRUE(z().spiel().offen);
+  EXPECT_EQ(z().Timer().isActive(), vorher.uhrLaeuft);
+  EXPECT_EQ(z().feld(1, 0)->text(), "1");
 }
 
 TEST_F(Dateibefehle, OpenOfAnUnplayableFileSaysWhy)
@@ -216,12 +220,12 @@ TEST_F(Dateibefehle, OpenOfAnUnplayableFileSaysWhy)
   }
   frage->dateien = {pfad("kaputt.kfd")};
   frage->antworten = {false};
-  fenster->act_oeffnenExecute();
+  z().act_oeffnenExecute();
   ASSERT_EQ(frage->fehlerMeldungen.size(), 1u);
   EXPECT_EQ(frage->fehlerMeldungen[0],
             "Die Datei enthält kein spielbares Spiel: 13 Spiele (möglich sind 12 oder 15). "
             "Spiel kann nicht eingelesen werden.");
-  EXPECT_TRUE(fenster->spiel.dateiname.empty());
+  EXPECT_TRUE(z().spiel().dateiname.empty());
 }
 
 TEST_F(Dateibefehle, OpenAnsweredYesWithoutANameSavesFirstThenReadsTheChosenFile)
@@ -242,21 +246,21 @@ TEST_F(Dateibefehle, OpenAnsweredYesWithoutANameSavesFirstThenReadsTheChosenFile
   spieleZwei();
   frage->dateien = {pfad("zwoelf.kfd"), pfad("vorher")};
   frage->antworten = {true};
-  fenster->act_oeffnenExecute();
+  z().act_oeffnenExecute();
 
   EXPECT_EQ(frage->dateiTitel, (std::vector<QString>{"Öffnen", "Speichern unter"}));
   EXPECT_EQ(kf::datei::leseSpiel(pfad("vorher.kfd"), gespeichert).zeile, 2u);
-  EXPECT_EQ(fenster->spiel.dateiname, pfad("zwoelf.kfd").toStdString());
-  EXPECT_FALSE(fenster->spiel.offen);
-  EXPECT_EQ(fenster->spiel.zeile, 1u);
-  EXPECT_EQ(fenster->spiel.gesucht, gespeichert.gesucht);
-  EXPECT_EQ(fenster->feld(0, 5)->text(), "6");
-  EXPECT_EQ(fenster->feld(1, 0)->text(), "") << "no row of the earlier game stays";
-  EXPECT_FALSE(fenster->feld(12, 0)->isVisible());
-  EXPECT_FALSE(fenster->feld(3, 4)->isVisible());
-  EXPECT_TRUE(fenster->Timer.isActive());
-  fenster->TimerTimer();
-  EXPECT_EQ(fenster->statusPanel(1)->text(), "0:2:6");
+  EXPECT_EQ(z().spiel().dateiname, pfad("zwoelf.kfd").toStdString());
+  EXPECT_FALSE(z().spiel().offen);
+  EXPECT_EQ(z().spiel().zeile, 1u);
+  EXPECT_EQ(z().spiel().gesucht, gespeichert.gesucht);
+  EXPECT_EQ(z().feld(0, 5)->text(), "6");
+  EXPECT_EQ(z().feld(1, 0)->text(), "") << "no row of the earlier game stays";
+  EXPECT_FALSE(z().feld(12, 0)->isVisible());
+  EXPECT_FALSE(z().feld(3, 4)->isVisible());
+  EXPECT_TRUE(z().Timer().isActive());
+  z().TimerTimer();
+  EXPECT_EQ(z().statusPanel(1)->text(), "0:2:6");
 }
 
 }  // namespace

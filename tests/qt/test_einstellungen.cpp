@@ -120,10 +120,10 @@ class Schliessen : public MitFenster {};
 
 TEST_F(Schliessen, FirstRunStartsWithDefaultsAndClosingStoresAllValues)
 {
-  EXPECT_EQ(fenster->spiel.spiele, 15);
-  EXPECT_EQ(fenster->spiel.ziffern, 6);
-  EXPECT_FALSE(fenster->spiel.zeit);
-  EXPECT_TRUE(fenster->spiel.doppelt);
+  EXPECT_EQ(z().spiel().spiele, 15);
+  EXPECT_EQ(z().spiel().ziffern, 6);
+  EXPECT_FALSE(z().spiel().zeit);
+  EXPECT_TRUE(z().spiel().doppelt);
   EXPECT_TRUE(frage->fehlerMeldungen.empty());
   frage->antworten = {false};
   EXPECT_TRUE(fenster->close());
@@ -135,7 +135,7 @@ TEST_F(Schliessen, FirstRunStartsWithDefaultsAndClosingStoresAllValues)
 
 TEST_F(Schliessen, NothingAskedWhenSaved)
 {
-  fenster->spiel.offen = false;
+  z().spiel().offen = false;
   EXPECT_TRUE(fenster->close());
   EXPECT_TRUE(frage->fragen.empty());
 }
@@ -152,7 +152,7 @@ TEST_F(Schliessen, YesWithoutANameRunsSaveAs)
 TEST_F(Schliessen, AFailedWriteKeepsTheWindowOpen)
 {
   QTemporaryDir ordner;
-  fenster->spiel.dateiname = ordner.filePath("fehlt/spiel.kfd").toStdString();
+  z().spiel().dateiname = ordner.filePath("fehlt/spiel.kfd").toStdString();
   frage->antworten = {true};
   EXPECT_FALSE(fenster->close());
   EXPECT_TRUE(fenster->isVisible());
@@ -197,18 +197,18 @@ TEST_F(MitGespeichertenWerten, BadValuesGetDefaultsTheRestIsReadAndOneErrorIsSho
 {
   ASSERT_EQ(frage->fehlerMeldungen.size(), 1u);
   EXPECT_EQ(frage->fehlerMeldungen[0], "Invalid data type for 'ziffern' Registry konnte nicht gelesen werden.");
-  EXPECT_EQ(fenster->spiel.spiele, 12);
-  EXPECT_EQ(fenster->spiel.ziffern, 6);
-  EXPECT_TRUE(fenster->spiel.zeit);
-  EXPECT_FALSE(fenster->spiel.doppelt);
-  EXPECT_FALSE(fenster->feld(12, 0)->isVisible());
+  EXPECT_EQ(z().spiel().spiele, 12);
+  EXPECT_EQ(z().spiel().ziffern, 6);
+  EXPECT_TRUE(z().spiel().zeit);
+  EXPECT_FALSE(z().spiel().doppelt);
+  EXPECT_FALSE(z().feld(12, 0)->isVisible());
   // A usable size on a visible screen.
   const QRect frei = fenster->screen()->availableGeometry();
   EXPECT_LE(fenster->width(), frei.width());
   EXPECT_GE(fenster->height(), fenster->minimumSizeHint().height());
   EXPECT_TRUE(frei.intersects(fenster->geometry()));
 
-  fenster->spiel.offen = false;
+  z().spiel().offen = false;
   fenster->close();
   EXPECT_EQ(QSettings().value("zeit").toInt(), 1);
   EXPECT_EQ(QSettings().value("ziffern").toInt(), 6);
@@ -220,21 +220,23 @@ protected:
   void optionen(std::function<int(Tdlg_optionen&)> spieler)
   {
     frage->dialoge.push_back([spieler](QDialog& d) { return spieler(static_cast<Tdlg_optionen&>(d)); });
-    fenster->act_optionenExecute();
+    z().act_optionenExecute();
   }
 };
 
 TEST_F(Optionen, DialogShowsTheOptionsByThresholds)
 {
+  // The same thresholds as the board's: more than 14 rows is the long board, more than 5
+  // digits the six-digit game.
   struct Fall { std::int32_t spiele, ziffern; bool zeit, doppelt; int i0, i1, i2, i3; };
   const Fall faelle[] = {{12, 4, true, false, 1, 1, 1, 1}, {15, 6, false, true, 0, 0, 0, 0},
-                         {13, 5, false, true, 0, 0, 0, 0}, {0, 0, true, true, 1, 1, 1, 0},
+                         {14, 5, false, true, 1, 1, 0, 0}, {0, 0, true, true, 1, 1, 1, 0},
                          {99, 99, false, false, 0, 0, 0, 1}};
   for (const Fall& f : faelle) {
-    fenster->spiel.spiele = f.spiele;
-    fenster->spiel.ziffern = f.ziffern;
-    fenster->spiel.zeit = f.zeit;
-    fenster->spiel.doppelt = f.doppelt;
+    z().spiel().spiele = f.spiele;
+    z().spiel().ziffern = f.ziffern;
+    z().spiel().zeit = f.zeit;
+    z().spiel().doppelt = f.doppelt;
     optionen([&](Tdlg_optionen& d) {
       EXPECT_EQ(d.rgr_spiele->itemIndex(), f.i0) << f.spiele;
       EXPECT_EQ(d.rgr_zahlen->itemIndex(), f.i1) << f.ziffern;
@@ -249,26 +251,26 @@ TEST_F(Optionen, DialogShowsTheOptionsByThresholds)
 
 TEST_F(Optionen, CancelChangesNothing)
 {
-  fenster->spiel.zelle(0, 0) = "3";
-  fenster->spiel.zeile = 1;
-  const auto gesucht = fenster->spiel.gesucht;
+  z().spiel().zelle(0, 0) = "3";
+  z().spiel().zeile = 1;
+  const auto gesucht = z().spiel().gesucht;
   optionen([](Tdlg_optionen& d) {
     d.rgr_spiele->setItemIndex(1);
     return int(QDialog::Rejected);
   });
-  EXPECT_EQ(fenster->spiel.spiele, 15);
-  EXPECT_EQ(fenster->spiel.zeile, 1u);
-  EXPECT_EQ(fenster->spiel.gesucht, gesucht);
+  EXPECT_EQ(z().spiel().spiele, 15);
+  EXPECT_EQ(z().spiel().zeile, 1u);
+  EXPECT_EQ(z().spiel().gesucht, gesucht);
   EXPECT_TRUE(frage->fragen.empty());
 }
 
 TEST_F(Optionen, OkAsksFirstSavesWithTheOldOptionsThenAppliesAndStartsANewGame)
 {
   QTemporaryDir ordner;
-  fenster->spiel.dateiname = ordner.filePath("alt.kfd").toStdString();
-  fenster->spiel.zeile = 1;
+  z().spiel().dateiname = ordner.filePath("alt.kfd").toStdString();
+  z().spiel().zeile = 1;
   for (int c = 0; c < 8; ++c)
-    fenster->spiel.zelle(0, c) = "1";
+    z().spiel().zelle(0, c) = "1";
   frage->antworten = {true};
   optionen([](Tdlg_optionen& d) {
     d.rgr_spiele->setItemIndex(1);
@@ -278,17 +280,17 @@ TEST_F(Optionen, OkAsksFirstSavesWithTheOldOptionsThenAppliesAndStartsANewGame)
     return int(QDialog::Accepted);
   });
   EXPECT_EQ(frage->fragen.size(), 1u);
-  const kf::Spiel gespeichert = kf::datei::leseSpiel(ordner.filePath("alt.kfd"), fenster->spiel);
+  const kf::Spiel gespeichert = kf::datei::leseSpiel(ordner.filePath("alt.kfd"), z().spiel());
   EXPECT_EQ(gespeichert.spiele, 15);
   EXPECT_EQ(gespeichert.ziffern, 6);
 
-  EXPECT_EQ(fenster->spiel.spiele, 12);
-  EXPECT_EQ(fenster->spiel.ziffern, 4);
-  EXPECT_TRUE(fenster->spiel.zeit);
-  EXPECT_FALSE(fenster->spiel.doppelt);
-  EXPECT_EQ(fenster->spiel.zeile, 0u);
-  EXPECT_FALSE(fenster->feld(12, 0)->isVisible());
-  EXPECT_FALSE(fenster->feld(0, 4)->isVisible());
+  EXPECT_EQ(z().spiel().spiele, 12);
+  EXPECT_EQ(z().spiel().ziffern, 4);
+  EXPECT_TRUE(z().spiel().zeit);
+  EXPECT_FALSE(z().spiel().doppelt);
+  EXPECT_EQ(z().spiel().zeile, 0u);
+  EXPECT_FALSE(z().feld(12, 0)->isVisible());
+  EXPECT_FALSE(z().feld(0, 4)->isVisible());
 
   frage->antworten = {false};
   optionen([](Tdlg_optionen& d) {
@@ -296,8 +298,8 @@ TEST_F(Optionen, OkAsksFirstSavesWithTheOldOptionsThenAppliesAndStartsANewGame)
     d.rgr_zahlen->setItemIndex(0);
     return int(QDialog::Accepted);
   });
-  EXPECT_EQ(fenster->spiel.spiele, 15);
-  EXPECT_TRUE(fenster->feld(14, 5)->isVisible());
+  EXPECT_EQ(z().spiel().spiele, 15);
+  EXPECT_TRUE(z().feld(14, 5)->isVisible());
 }
 
 }  // namespace

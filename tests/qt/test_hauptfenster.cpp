@@ -22,8 +22,8 @@ class Hauptfenster : public MitFenster {};
 
 TEST_F(Hauptfenster, BoardHasItsFieldsAndLabelsByName)
 {
-  const auto felder = fenster->Panel->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
-  const auto schilder = fenster->Panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+  const auto felder = z().Panel()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+  const auto schilder = z().Panel()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
   EXPECT_EQ(felder.size(), 120);
   EXPECT_EQ(schilder.size(), 45);
 
@@ -44,89 +44,89 @@ TEST_F(Hauptfenster, BoardHasItsFieldsAndLabelsByName)
   EXPECT_FALSE(namen.count(QStringLiteral("lbl_spiel_7")));
 
   const auto text = [&](const char* name) {
-    return fenster->Panel->findChild<QLabel*>(QLatin1String(name))->text();
+    return z().Panel()->findChild<QLabel*>(QLatin1String(name))->text();
   };
   EXPECT_EQ(text("lbl_spiel_14"), "Spiel 14");
   EXPECT_EQ(text("lpl_spiel_7"), "Spiel  7");
   EXPECT_EQ(text("lbl_spiel_0"), "Spiel  0");
   EXPECT_EQ(text("lbl_weiss_13"), "gut");
   EXPECT_EQ(text("lbl_schwarz_0"), "richtig");
-  EXPECT_EQ(fenster->feld(3, 1)->accessibleName(), "Spiel 3, Ziffer 2");
-  EXPECT_EQ(fenster->feld(0, 1), fenster->Panel->findChild<QLineEdit*>("edt_sp_01"));
-  EXPECT_EQ(fenster->feld(10, kf::kSpalteRichtig), fenster->Panel->findChild<QLineEdit*>("edt_s_10"));
+  EXPECT_EQ(z().feld(3, 1)->accessibleName(), "Spiel 3, Ziffer 2");
+  EXPECT_EQ(z().feld(0, 1), z().Panel()->findChild<QLineEdit*>("edt_sp_01"));
+  EXPECT_EQ(z().feld(10, kf::kSpalteRichtig), z().Panel()->findChild<QLineEdit*>("edt_s_10"));
 }
 
 TEST_F(Hauptfenster, RowTopsFollowTheDesignWithRowFourteenAtTheTop)
 {
   for (int r = 0; r + 1 < kf::kZeilen; ++r)
-    EXPECT_GT(fenster->feld(r, 0)->y(), fenster->feld(r + 1, 0)->y());
+    EXPECT_GT(z().feld(r, 0)->y(), z().feld(r + 1, 0)->y());
   for (int c = 0; c + 1 < kf::kSpalten; ++c)
-    EXPECT_LT(fenster->feld(5, c)->geometry().right(), fenster->feld(5, c + 1)->x());
+    EXPECT_LT(z().feld(5, c)->geometry().right(), z().feld(5, c + 1)->x());
 }
 
 TEST_F(Hauptfenster, ZeigShowsRowsAndColumnsAndKeepsTexts)
 {
   for (int r = 0; r < kf::kZeilen; ++r)
     for (int c = 0; c < kf::kSpalten; ++c)
-      fenster->feld(r, c)->setText(QStringLiteral("%1").arg(r * 10 + c));
+      z().feld(r, c)->setText(QStringLiteral("%1").arg(r * 10 + c));
 
   for (bool rows15 : {false, true}) {
     for (bool digits6 : {false, true}) {
-      fenster->zeig(rows15, digits6);
+      z().zeig(rows15, digits6);
       for (int r = 0; r < kf::kZeilen; ++r) {
         for (int c = 0; c < kf::kZiffernMax; ++c)
-          EXPECT_EQ(fenster->feld(r, c)->isVisible(), kf::zelleSichtbar(r, c, rows15, digits6));
-        EXPECT_EQ(fenster->feld(r, kf::kSpalteGut)->isVisible(), r <= 11 || rows15);
-        EXPECT_EQ(fenster->feld(r, kf::kSpalteRichtig)->isVisible(), r <= 11 || rows15);
+          EXPECT_EQ(z().feld(r, c)->isVisible(), kf::zelleSichtbar(r, c, rows15, digits6));
+        EXPECT_EQ(z().feld(r, kf::kSpalteGut)->isVisible(), r <= 11 || rows15);
+        EXPECT_EQ(z().feld(r, kf::kSpalteRichtig)->isVisible(), r <= 11 || rows15);
       }
-      EXPECT_EQ(fenster->Panel->findChild<QLabel*>("lbl_spiel_13")->isVisible(), rows15);
-      EXPECT_TRUE(fenster->Panel->findChild<QLabel*>("lbl_schwarz_11")->isVisible());
+      EXPECT_EQ(z().Panel()->findChild<QLabel*>("lbl_spiel_13")->isVisible(), rows15);
+      EXPECT_TRUE(z().Panel()->findChild<QLabel*>("lbl_schwarz_11")->isVisible());
     }
   }
   for (int r = 0; r < kf::kZeilen; ++r)
     for (int c = 0; c < kf::kSpalten; ++c)
-      EXPECT_EQ(fenster->feld(r, c)->text(), QStringLiteral("%1").arg(r * 10 + c));
+      EXPECT_EQ(z().feld(r, c)->text(), QStringLiteral("%1").arg(r * 10 + c));
 }
 
 TEST_F(Hauptfenster, FirstShowingSetsUpTheGame)
 {
-  EXPECT_EQ(fenster->spiel.spiele, 15);
-  EXPECT_EQ(fenster->spiel.ziffern, 6);
-  EXPECT_TRUE(fenster->spiel.offen);
-  EXPECT_EQ(fenster->spiel.zeile, 0u);
-  EXPECT_FALSE(fenster->Timer.isActive());
-  EXPECT_TRUE(fenster->feld(14, 5)->isVisible());
-  EXPECT_EQ(fenster->statusPanel(0)->text(), "Mögliche Ziffern : 0 - 9");
-  EXPECT_EQ(fenster->statusPanel(1)->text(), "00:00:00");
-  EXPECT_EQ(fenster->statusPanel(2)->text(), "");
-  EXPECT_EQ(fenster->rib_knobelfux->aktuelleSeite(), 2);
-  EXPECT_EQ(fenster->rib_knobelfux->reiter()->tabText(2), "&Hilfe");
+  EXPECT_EQ(z().spiel().spiele, 15);
+  EXPECT_EQ(z().spiel().ziffern, 6);
+  EXPECT_TRUE(z().spiel().offen);
+  EXPECT_EQ(z().spiel().zeile, 0u);
+  EXPECT_FALSE(z().Timer().isActive());
+  EXPECT_TRUE(z().feld(14, 5)->isVisible());
+  EXPECT_EQ(z().statusPanel(0)->text(), "Mögliche Ziffern : 0 - 9");
+  EXPECT_EQ(z().statusPanel(1)->text(), "00:00:00");
+  EXPECT_EQ(z().statusPanel(2)->text(), "");
+  EXPECT_EQ(z().rib_knobelfux()->aktuelleSeite(), 2);
+  EXPECT_EQ(z().rib_knobelfux()->reiter()->tabText(2), "&Hilfe");
 }
 
 TEST_F(Hauptfenster, StatusTipOfACommandReachesPanelZero)
 {
-  auto* knopf = fenster->rib_knobelfux->findChild<QToolButton*>("rib_knopf_act_new");
+  auto* knopf = z().rib_knobelfux()->findChild<QToolButton*>("rib_knopf_act_new");
   ASSERT_NE(knopf, nullptr);
   QStatusTipEvent tipp(knopf->statusTip());
   QApplication::sendEvent(knopf, &tipp);
-  EXPECT_EQ(fenster->statusPanel(0)->text(), "Neues Spiel Beginnen");
+  EXPECT_EQ(z().statusPanel(0)->text(), "Neues Spiel Beginnen");
   QStatusTipEvent leer(QString{});
-  QApplication::sendEvent(fenster->Panel, &leer);
-  EXPECT_EQ(fenster->statusPanel(0)->text(), "");
+  QApplication::sendEvent(z().Panel(), &leer);
+  EXPECT_EQ(z().statusPanel(0)->text(), "");
 }
 
 TEST_F(Hauptfenster, CommandsCarryTheirHints)
 {
   struct Hinweis { QAction* aktion; const char* kurz; const char* lang; const char* kategorie; int hilfe; };
   const Hinweis tabelle[] = {
-      {fenster->act_new, "Neus Spiel ", "Neues Spiel Beginnen", "Datei", 103},
-      {fenster->act_open, "Öffnen ", "Öffnet ein bestehendes Spiel", "Datei", 103},
-      {fenster->act_save_as, "Speichern unter ", "Speichert das Spiel unter einem neuen Namen", "Datei", 103},
-      {fenster->act_end, "Beenden ", "Beendet das Spiel", "Datei", 101},
-      {fenster->act_play, "Spiel eingeben ", "Öffnet das Fenster um ein Spiel einzugeben", "Extras", 102},
-      {fenster->act_options, "Optionen ", "Optionen bearbeiten", "Extras", 104},
-      {fenster->act_information, "Information ", "Information über das Programm", "Hilfe", 106},
-      {fenster->kurz_spiel, "Spiel eingeben ", "Öffnet das Fenster um ein Spiel einzugeben", "Extras", 103},
+      {z().act_new(), "Neus Spiel ", "Neues Spiel Beginnen", "Datei", 103},
+      {z().act_open(), "Öffnen ", "Öffnet ein bestehendes Spiel", "Datei", 103},
+      {z().act_save_as(), "Speichern unter ", "Speichert das Spiel unter einem neuen Namen", "Datei", 103},
+      {z().act_end(), "Beenden ", "Beendet das Spiel", "Datei", 101},
+      {z().act_play(), "Spiel eingeben ", "Öffnet das Fenster um ein Spiel einzugeben", "Extras", 102},
+      {z().act_options(), "Optionen ", "Optionen bearbeiten", "Extras", 104},
+      {z().act_information(), "Information ", "Information über das Programm", "Hilfe", 106},
+      {z().kurz_spiel(), "Spiel eingeben ", "Öffnet das Fenster um ein Spiel einzugeben", "Extras", 103},
   };
   for (const auto& h : tabelle) {
     EXPECT_EQ(h.aktion->toolTip(), QString::fromUtf8(h.kurz)) << h.aktion->objectName().toStdString();
@@ -135,49 +135,49 @@ TEST_F(Hauptfenster, CommandsCarryTheirHints)
     EXPECT_EQ(h.aktion->property("hilfeKontext").toInt(), h.hilfe);
     EXPECT_FALSE(h.aktion->icon().isNull());
   }
-  EXPECT_EQ(fenster->act_play->text(), "&Spiel...");
-  EXPECT_EQ(fenster->act_save_as->text(), "Speichern &unter...");
+  EXPECT_EQ(z().act_play()->text(), "&Spiel...");
+  EXPECT_EQ(z().act_save_as()->text(), "Speichern &unter...");
 }
 
 TEST_F(Hauptfenster, ContextMenuHoldsPlaySeparatorAndThreeFileCommands)
 {
-  const auto eintraege = fenster->pop_menu->actions();
+  const auto eintraege = z().pop_menu()->actions();
   ASSERT_EQ(eintraege.size(), 5);
-  EXPECT_EQ(eintraege[0], fenster->act_play);
+  EXPECT_EQ(eintraege[0], z().act_play());
   EXPECT_TRUE(eintraege[1]->isSeparator());
-  EXPECT_EQ(eintraege[2], fenster->act_new);
-  EXPECT_EQ(eintraege[3], fenster->act_open);
-  EXPECT_EQ(eintraege[4], fenster->act_save);
+  EXPECT_EQ(eintraege[2], z().act_new());
+  EXPECT_EQ(eintraege[3], z().act_open());
+  EXPECT_EQ(eintraege[4], z().act_save());
 }
 
 TEST_F(Hauptfenster, ClockTicksAndLoeschResetsIt)
 {
-  fenster->TimerTimer();
-  EXPECT_EQ(fenster->statusPanel(1)->text(), "0:0:1");
-  EXPECT_EQ(fenster->spiel.sekunden, 1u);
-  fenster->feld(4, 2)->setText(QStringLiteral("7"));
-  fenster->spiel.zelle(4, 2) = "7";
-  fenster->loesch();
-  EXPECT_EQ(fenster->statusPanel(1)->text(), "00:00:00");
-  EXPECT_EQ(fenster->feld(4, 2)->text(), "");
-  EXPECT_EQ(fenster->spiel.sekunden, 1u);
+  z().TimerTimer();
+  EXPECT_EQ(z().statusPanel(1)->text(), "0:0:1");
+  EXPECT_EQ(z().spiel().sekunden, 1u);
+  z().feld(4, 2)->setText(QStringLiteral("7"));
+  z().spiel().zelle(4, 2) = "7";
+  z().loesch();
+  EXPECT_EQ(z().statusPanel(1)->text(), "00:00:00");
+  EXPECT_EQ(z().feld(4, 2)->text(), "");
+  EXPECT_EQ(z().spiel().sekunden, 1u);
 }
 
 TEST_F(Hauptfenster, NeustartStopsTheTimerAndEmptiesTheBoard)
 {
-  fenster->spiel.zelle(2, 3) = "9";
-  fenster->spiel.zeile = 3;
-  fenster->spiel.uhrLaeuft = true;
-  fenster->neustart();
-  EXPECT_FALSE(fenster->Timer.isActive());
-  EXPECT_EQ(fenster->feld(2, 3)->text(), "");
-  EXPECT_EQ(fenster->spiel.zeile, 0u);
-  EXPECT_EQ(fenster->statusPanel(1)->text(), "00:00:00");
+  z().spiel().zelle(2, 3) = "9";
+  z().spiel().zeile = 3;
+  z().spiel().uhrLaeuft = true;
+  z().neustart();
+  EXPECT_FALSE(z().Timer().isActive());
+  EXPECT_EQ(z().feld(2, 3)->text(), "");
+  EXPECT_EQ(z().spiel().zeile, 0u);
+  EXPECT_EQ(z().statusPanel(1)->text(), "00:00:00");
 }
 
 TEST_F(Hauptfenster, CtrlATriggersPlay)
 {
-  QSignalSpy gespielt(fenster->act_play, &QAction::triggered);
+  QSignalSpy gespielt(z().act_play(), &QAction::triggered);
   fenster->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
   QTest::keyClick(fenster.get(), Qt::Key_A, Qt::ControlModifier);
@@ -195,11 +195,11 @@ TEST_F(Hauptfenster, AFailureInAHandlerIsReportedAndTheWindowStays)
 
 TEST_F(Hauptfenster, DoubleClickMinimisesOnlyOnTheFreeArea)
 {
-  auto* schild = fenster->Panel->findChild<QLabel*>("lbl_spiel_3");
+  auto* schild = z().Panel()->findChild<QLabel*>("lbl_spiel_3");
   QTest::mouseDClick(schild, Qt::LeftButton, {}, QPoint(2, 2));
-  QTest::mouseDClick(fenster->feld(3, 3), Qt::LeftButton);
+  QTest::mouseDClick(z().feld(3, 3), Qt::LeftButton);
   EXPECT_FALSE(fenster->isMinimized());
-  QTest::mouseDClick(fenster->Panel, Qt::LeftButton, {}, QPoint(4, 4));
+  QTest::mouseDClick(z().Panel(), Qt::LeftButton, {}, QPoint(4, 4));
   EXPECT_TRUE(fenster->isMinimized());
 }
 

@@ -29,7 +29,7 @@ TEST(Hilfethemen, EveryAssignedTopicHasAPageAnd105HasNone)
 TEST(Hilfethemen, RequestsMapToTopics)
 {
   const std::pair<qint64, int> faelle[] = {{100, 100}, {104, 104}, {106, 106}, {107, 100},
-                                           {kStichwortAnfrage, 100}, {1LL << 40, 100}, {6, 6}};
+                                           {107, 100}, {1LL << 40, 100}, {6, 6}};
   for (const auto& [anfrage, thema] : faelle)
     EXPECT_EQ(hilfeThema(anfrage), thema) << anfrage;
 }
@@ -46,46 +46,44 @@ protected:
   int drueckeF1(QWidget* wo)
   {
     QTest::keyClick(wo, Qt::Key_F1);
-    return fenster->hilfefenster() ? fenster->hilfefenster()->thema() : -1;
+    return z().hilfefenster() ? z().hilfefenster()->thema() : -1;
   }
 };
 
 TEST_F(Hilfeanfragen, TwoRequestsLeaveOneWindowWithTheLastTopic)
 {
-  fenster->act_hilfeExecute();
-  ASSERT_NE(fenster->hilfefenster(), nullptr);
-  EXPECT_EQ(fenster->hilfefenster()->windowTitle(), "Programm Knobelfux");
-  EXPECT_EQ(fenster->hilfefenster()->thema(), 100);
-  fenster->AppHelp(104);
+  z().act_hilfeExecute();
+  ASSERT_NE(z().hilfefenster(), nullptr);
+  EXPECT_EQ(z().hilfefenster()->windowTitle(), "Programm Knobelfux");
+  EXPECT_EQ(z().hilfefenster()->thema(), 100);
+  z().AppHelp(104);
   EXPECT_EQ(offeneHilfefenster(), 1);
-  EXPECT_EQ(fenster->hilfefenster()->thema(), 104);
-  fenster->AppHelp(106);
-  EXPECT_EQ(fenster->hilfefenster()->thema(), 106);
-  fenster->AppHelp(107);
-  EXPECT_EQ(fenster->hilfefenster()->thema(), 100);
-  fenster->AppHelpStichwort(QStringLiteral("Optionen"));
-  EXPECT_EQ(fenster->hilfefenster()->thema(), 100);
+  EXPECT_EQ(z().hilfefenster()->thema(), 104);
+  z().AppHelp(106);
+  EXPECT_EQ(z().hilfefenster()->thema(), 106);
+  z().AppHelp(107);
+  EXPECT_EQ(z().hilfefenster()->thema(), 100);
   EXPECT_EQ(offeneHilfefenster(), 1);
   EXPECT_TRUE(frage->fehlerMeldungen.empty());
 }
 
 TEST_F(Hilfeanfragen, LinksBackAndForward)
 {
-  fenster->AppHelp(100);
-  auto* browser = fenster->hilfefenster()->browser();
+  z().AppHelp(100);
+  auto* browser = z().hilfefenster()->browser();
   browser->setSource(QUrl(QStringLiteral("102-spielen.html")));
-  EXPECT_EQ(fenster->hilfefenster()->thema(), 102);
+  EXPECT_EQ(z().hilfefenster()->thema(), 102);
   EXPECT_TRUE(browser->toPlainText().contains("Einen Tipp eingeben"));
   browser->backward();
-  EXPECT_EQ(fenster->hilfefenster()->thema(), 100);
+  EXPECT_EQ(z().hilfefenster()->thema(), 100);
   browser->forward();
-  EXPECT_EQ(fenster->hilfefenster()->thema(), 102);
+  EXPECT_EQ(z().hilfefenster()->thema(), 102);
 }
 
 TEST_F(Hilfeanfragen, ClosingTheMainWindowClosesTheHelp)
 {
-  fenster->AppHelp(102);
-  fenster->spiel.offen = false;
+  z().AppHelp(102);
+  z().spiel().offen = false;
   fenster->close();
   QApplication::processEvents();
   EXPECT_EQ(offeneHilfefenster(), 0);
@@ -93,19 +91,19 @@ TEST_F(Hilfeanfragen, ClosingTheMainWindowClosesTheHelp)
 
 TEST_F(Hilfeanfragen, F1AndHelpButtonsOpenTheTopicOfTheirWindow)
 {
-  EXPECT_EQ(drueckeF1(fenster->Panel), 100);
+  EXPECT_EQ(drueckeF1(z().Panel()), 100);
 
   spielDialog->show();
   EXPECT_EQ(drueckeF1(spielDialog->spe_zahl[2]), 102);
   spielDialog->btm_help->click();
-  EXPECT_EQ(fenster->hilfefenster()->thema(), 102);
+  EXPECT_EQ(z().hilfefenster()->thema(), 102);
   spielDialog->hide();
 
   optionen->show();
   EXPECT_EQ(drueckeF1(optionen->rgr_zeit->findChild<QRadioButton*>()), 104);
-  fenster->AppHelp(100);
+  z().AppHelp(100);
   optionen->btn_help->click();
-  EXPECT_EQ(fenster->hilfefenster()->thema(), 104);
+  EXPECT_EQ(z().hilfefenster()->thema(), 104);
   optionen->hide();
 
   Tdlg_info info(fenster.get());
@@ -119,10 +117,10 @@ TEST_F(Hilfeanfragen, HelpWorksFromAnotherWorkingDirectory)
   const QString vorher = QDir::currentPath();
   QTemporaryDir anderswo;
   ASSERT_TRUE(QDir::setCurrent(anderswo.path()));
-  fenster->AppHelp(103);
+  z().AppHelp(103);
   QDir::setCurrent(vorher);
-  ASSERT_NE(fenster->hilfefenster(), nullptr);
-  EXPECT_EQ(fenster->hilfefenster()->thema(), 103);
+  ASSERT_NE(z().hilfefenster(), nullptr);
+  EXPECT_EQ(z().hilfefenster()->thema(), 103);
   EXPECT_TRUE(frage->fehlerMeldungen.empty());
 }
 

@@ -46,7 +46,7 @@ TEST(Rueckfrage, EscapeAndTheCloseButtonMeanCancel)
   QtRueckfrage frage;
   AmKasten escape{[](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }};
   escape.warte();
-  EXPECT_EQ(frage.jaNeinAbbrechen(nullptr, QStringLiteral("Soll das angefangene Spiel gespeichert werden?")),
+  EXPECT_EQ(frage.jaNeinAbbrechen(QStringLiteral("Soll das angefangene Spiel gespeichert werden?")),
             Antwort::abbrechen);
   EXPECT_EQ(escape.knoepfe.size(), 3);
   EXPECT_TRUE(escape.knoepfe.contains(QStringLiteral("&Abbrechen"))
@@ -55,11 +55,11 @@ TEST(Rueckfrage, EscapeAndTheCloseButtonMeanCancel)
 
   AmKasten schliessen{[](QMessageBox& box) { box.close(); }};
   schliessen.warte();
-  EXPECT_EQ(frage.jaNeinAbbrechen(nullptr, QStringLiteral("?")), Antwort::abbrechen);
+  EXPECT_EQ(frage.jaNeinAbbrechen(QStringLiteral("?")), Antwort::abbrechen);
 
   AmKasten enter{[](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }};
   enter.warte();
-  EXPECT_EQ(frage.jaNeinAbbrechen(nullptr, QStringLiteral("?")), Antwort::ja);
+  EXPECT_EQ(frage.jaNeinAbbrechen(QStringLiteral("?")), Antwort::ja);
 }
 
 TEST(Rueckfrage, OutsideTextIsNeverTakenForMarkup)
@@ -70,11 +70,11 @@ TEST(Rueckfrage, OutsideTextIsNeverTakenForMarkup)
     AmKasten box{[](QMessageBox& b) { b.done(QMessageBox::No); }};
     box.warte();
     if (art == 0)
-      frage.fehler(nullptr, name);
+      frage.fehler(name);
     else if (art == 1)
-      frage.information(nullptr, name);
+      frage.information(name);
     else
-      frage.jaNein(nullptr, name);
+      frage.jaNein(name);
     EXPECT_EQ(box.format, Qt::PlainText) << art;
     EXPECT_EQ(box.text, name);
   }

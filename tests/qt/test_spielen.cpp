@@ -12,12 +12,12 @@ namespace {
 
 class Spielen : public MitFenster {
 protected:
-  QString text(int r, int c) const { return fenster->feld(r, c)->text(); }
+  QString text(int r, int c) { return z().feld(r, c)->text(); }
 };
 
 TEST_F(Spielen, WinInRowThreeShowsTheMessageStartsANewGameAndResetsTheDialog)
 {
-  fenster->spiel.gesucht = {1, 2, 3, 4, 5, 6};
+  z().spiel().gesucht = {1, 2, 3, 4, 5, 6};
   spielDialog->kachel("lbl_sieben")->move(300, 100);
   for (int i = 0; i < 3; ++i)
     rate({0, 0, 0, 0, 0, 0});
@@ -27,31 +27,31 @@ TEST_F(Spielen, WinInRowThreeShowsTheMessageStartsANewGameAndResetsTheDialog)
 
   ASSERT_EQ(frage->informationen.size(), 1u);
   EXPECT_EQ(frage->informationen[0], "Die Ziffern wurden erraten!\nDie Ziffern waren 1 2 3 4 5 6");
-  EXPECT_EQ(fenster->spiel.zeile, 0u);
-  EXPECT_TRUE(fenster->spiel.offen);
+  EXPECT_EQ(z().spiel().zeile, 0u);
+  EXPECT_TRUE(z().spiel().offen);
   EXPECT_EQ(text(3, 0), "");
   EXPECT_EQ(text(0, 0), "");
   EXPECT_EQ(spielDialog->tipp(), (kf::Ziffern{5, 5, 5, 5, 5, 5}));
   EXPECT_EQ(spielDialog->kachel("lbl_sieben")->pos(), QPoint(240, 180));
-  EXPECT_FALSE(fenster->Timer.isActive());
+  EXPECT_FALSE(z().Timer().isActive());
 }
 
 TEST_F(Spielen, GuessFillsTheRowAndTheFirstGuessStartsTheClock)
 {
-  fenster->spiel.zeit = true;
-  fenster->spiel.gesucht = {1, 2, 3, 4, 5, 6};
+  z().spiel().zeit = true;
+  z().spiel().gesucht = {1, 2, 3, 4, 5, 6};
   rate({6, 5, 3, 0, 0, 9});
   const char* erwartet[] = {"6", "5", "3", "0", "0", "9", "2", "1"};
   for (int c = 0; c < kf::kSpalten; ++c)
     EXPECT_EQ(text(0, c), erwartet[c]);
-  EXPECT_TRUE(fenster->Timer.isActive());
-  EXPECT_EQ(fenster->spiel.zeile, 1u);
+  EXPECT_TRUE(z().Timer().isActive());
+  EXPECT_EQ(z().spiel().zeile, 1u);
   EXPECT_TRUE(frage->informationen.empty());
 }
 
 TEST_F(Spielen, FullScoreOnTheLastRowOfFifteenIsAWin)
 {
-  fenster->spiel.gesucht = {1, 2, 3, 4, 5, 6};
+  z().spiel().gesucht = {1, 2, 3, 4, 5, 6};
   for (int i = 0; i < 14; ++i)
     rate({0, 0, 0, 0, 0, 0});
   EXPECT_TRUE(frage->informationen.empty());
@@ -62,8 +62,8 @@ TEST_F(Spielen, FullScoreOnTheLastRowOfFifteenIsAWin)
 
 TEST_F(Spielen, LossOnRowElevenOfTwelveLeavesTheDialogAsItWas)
 {
-  fenster->spiel.spiele = 12;
-  fenster->spiel.gesucht = {9, 8, 7, 6, 5, 4};
+  z().spiel().spiele = 12;
+  z().spiel().gesucht = {9, 8, 7, 6, 5, 4};
   for (int i = 0; i < 11; ++i)
     rate({0, 0, 0, 0, 0, 0});
   EXPECT_TRUE(frage->informationen.empty());
@@ -71,15 +71,15 @@ TEST_F(Spielen, LossOnRowElevenOfTwelveLeavesTheDialogAsItWas)
   ASSERT_EQ(frage->informationen.size(), 1u);
   EXPECT_EQ(frage->informationen[0], "Das Spiel ist leider aus.\nDie richtigen Ziffern waren 9 8 7 6 5 4");
   EXPECT_EQ(spielDialog->tipp(), (kf::Ziffern{1, 2, 3, 1, 2, 3}));
-  EXPECT_EQ(fenster->spiel.zeile, 0u);
+  EXPECT_EQ(z().spiel().zeile, 0u);
   EXPECT_EQ(text(10, 0), "");
 }
 
 TEST_F(Spielen, FourDigitGameHidesTwoFieldsButWritesThemAndSaysFourDigits)
 {
-  fenster->spiel.ziffern = 4;
-  fenster->spiel.spiele = 12;
-  fenster->spiel.gesucht = {1, 2, 3, 4, 5, 6};
+  z().spiel().ziffern = 4;
+  z().spiel().spiele = 12;
+  z().spiel().gesucht = {1, 2, 3, 4, 5, 6};
   frage->dialoge.push_back([](QDialog& d) {
     auto& dlg = static_cast<Tdlg_spiel&>(d);
     EXPECT_TRUE(dlg.spe_zahl[3]->isVisibleTo(&dlg));
@@ -88,7 +88,7 @@ TEST_F(Spielen, FourDigitGameHidesTwoFieldsButWritesThemAndSaysFourDigits)
     dlg.setzeTipp({1, 2, 4, 3, 7, 8});
     return int(QDialog::Accepted);
   });
-  fenster->act_spielExecute();
+  z().act_spielExecute();
   EXPECT_EQ(text(0, 4), "7");
   EXPECT_EQ(text(0, 5), "8");
   EXPECT_EQ(text(0, kf::kSpalteGut), "2");
@@ -101,16 +101,16 @@ TEST_F(Spielen, FourDigitGameHidesTwoFieldsButWritesThemAndSaysFourDigits)
 
 TEST_F(Spielen, CancelChangesNothing)
 {
-  fenster->spiel.gesucht = {1, 2, 3, 4, 5, 6};
+  z().spiel().gesucht = {1, 2, 3, 4, 5, 6};
   rate({0, 0, 0, 0, 0, 0});
-  fenster->spiel.offen = false;
+  z().spiel().offen = false;
   frage->dialoge.push_back([](QDialog& d) {
     static_cast<Tdlg_spiel&>(d).setzeTipp({1, 2, 3, 4, 5, 6});
     return int(QDialog::Rejected);
   });
-  fenster->act_spielExecute();
-  EXPECT_EQ(fenster->spiel.zeile, 1u);
-  EXPECT_FALSE(fenster->spiel.offen);
+  z().act_spielExecute();
+  EXPECT_EQ(z().spiel().zeile, 1u);
+  EXPECT_FALSE(z().spiel().offen);
   EXPECT_EQ(text(1, 0), "");
   EXPECT_TRUE(frage->informationen.empty());
 }
@@ -118,11 +118,11 @@ TEST_F(Spielen, CancelChangesNothing)
 TEST_F(Spielen, RepeatedDigitsAreAcceptedWhateverDoppeltSays)
 {
   for (bool doppelt : {false, true}) {
-    fenster->spiel.doppelt = doppelt;
-    fenster->neustart();
+    z().spiel().doppelt = doppelt;
+    z().neustart();
     rate({5, 5, 5, 5, 5, 5});
     EXPECT_EQ(text(0, 3), "5");
-    EXPECT_EQ(fenster->spiel.zeile, 1u);
+    EXPECT_EQ(z().spiel().zeile, 1u);
   }
 }
 

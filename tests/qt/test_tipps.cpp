@@ -1,5 +1,6 @@
 // The hints and the Tipp command of the main window.
 #include "fenster.h"
+#include "gespielt.h"
 #include "ribbon.h"
 #include "spieldatei.h"
 
@@ -9,6 +10,7 @@
 #include <QToolButton>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 
@@ -18,8 +20,8 @@ class Tipps : public MitFenster {
 protected:
   void hilfen(bool an)
   {
-    if (fenster->act_hilfen->isChecked() != an)
-      fenster->act_hilfen->trigger();
+    if (z().act_hilfen()->isChecked() != an)
+      z().act_hilfen()->trigger();
   }
 
   // What the player sees of the hints: the status bar and the board's colours and tips.
@@ -28,23 +30,33 @@ protected:
     std::vector<std::pair<QColor, QString>> felder;
     bool operator==(const Ansicht&) const = default;
   };
-  Ansicht ansicht() const
+  Ansicht ansicht()
   {
     Ansicht a;
     for (auto* l : fenster->statusBar()->findChildren<QLabel*>())
       a.leiste.emplace_back(l->text(), l->isVisible());
     for (int r = 0; r < kf::kZeilen; ++r)
       for (int c = 0; c < kf::kZiffernMax; ++c)
-        a.felder.emplace_back(fenster->feld(r, c)->palette().color(QPalette::Base), fenster->feld(r, c)->toolTip());
+        a.felder.emplace_back(z().feld(r, c)->palette().color(QPalette::Base), z().feld(r, c)->toolTip());
     return a;
   }
 
   QLabel* moeglich() const { return fenster->statusBar()->findChild<QLabel*>("StatusBar_moeglich"); }
+
+  // Asks for a Tipp and waits until the search is over (`abbrechen`: the player cancels at once).
+  void tipp(bool abbrechen = false)
+  {
+    QSignalSpy ende(&z().partie(), &Partie::tippBeendet);
+    z().act_tippExecute();
+    if (abbrechen)
+      z().fortschritt()->findChild<QPushButton*>()->click();
+    ASSERT_TRUE(ende.wait(60000));
+  }
 };
 
 TEST_F(Tipps, BothCommandsSitInTheTippsGroupAndTheExtrasMenu)
 {
-  auto* gruppe = fenster->rib_knobelfux->findChild<QFrame*>("rib_tipps");
+  auto* gruppe = z().rib_knobelfux()->findChild<QFrame*>("rib_tipps");
   ASSERT_NE(gruppe, nullptr);
   EXPECT_NE(gruppe->findChild<QToolButton*>("rib_knopf_act_hilfen"), nullptr);
   EXPECT_NE(gruppe->findChild<QToolButton*>("rib_knopf_act_tipp"), nullptr);
@@ -55,21 +67,21 @@ TEST_F(Tipps, BothCommandsSitInTheTippsGroupAndTheExtrasMenu)
     if (m->title() == "&Extras")
       extras = m;
   ASSERT_NE(extras, nullptr);
-  EXPECT_TRUE(extras->actions().contains(fenster->act_hilfen));
-  EXPECT_TRUE(extras->actions().contains(fenster->act_tipp));
+  EXPECT_TRUE(extras->actions().contains(z().act_hilfen()));
+  EXPECT_TRUE(extras->actions().contains(z().act_tipp()));
 
-  EXPECT_TRUE(fenster->act_hilfen->isCheckable());
-  EXPECT_EQ(fenster->act_tipp->toolTip(), "Tipp ");
-  EXPECT_TRUE(fenster->act_tipp->statusTip().startsWith("Berechnet einen guten nächsten Versuch"));
-  EXPECT_EQ(fenster->act_tipp->property("hilfeKontext").toInt(), 102);
-  EXPECT_FALSE(fenster->act_tipp->icon().isNull());
+  EXPECT_TRUE(z().act_hilfen()->isCheckable());
+  EXPECT_EQ(z().act_tipp()->toolTip(), "Tipp ");
+  EXPECT_TRUE(z().act_tipp()->statusTip().startsWith("Berechnet einen guten nächsten Versuch"));
+  EXPECT_EQ(z().act_tipp()->property("hilfeKontext").toInt(), 102);
+  EXPECT_FALSE(z().act_tipp()->icon().isNull());
 }
 
 TEST_F(Tipps, OffByDefaultAndThenTheBoardAndStatusBarAreUntouched)
 {
-  EXPECT_FALSE(fenster->act_hilfen->isChecked());
+  EXPECT_FALSE(z().act_hilfen()->isChecked());
   const Ansicht vorher = ansicht();
-  fenster->spiel.gesucht = {1, 2, 3, 4, 5, 6};
+  z().spiel().gesucht = {1, 2, 3, 4, 5, 6};
   rate({0, 1, 2, 3, 4, 5});
   rate({9, 9, 9, 9, 9, 9});  // contradicts the first row
   const Ansicht gespielt = ansicht();
@@ -89,25 +101,25 @@ TEST_F(Tipps, CountAndRowsThatContradictEarlierOnes)
   ASSERT_TRUE(moeglich()->isVisible());
   EXPECT_EQ(moeglich()->text(), "1.000.000 Zahlen möglich");
 
-  fenster->spiel.gesucht = {1, 2, 3, 4, 5, 6};
+  z().spiel().gesucht = {1, 2, 3, 4, 5, 6};
   rate({0, 1, 2, 3, 4, 5});  // 0 richtig, 5 gut
-  const auto zeilen = fenster->gespielteZeilen();
+  const auto zeilen = kf::gespielteZeilen(z().spiel());
   const auto anzahl = kf::moeglicheGeheimzahlen(kf::Vorrat::von({6, true}), zeilen).size();
   EXPECT_EQ(moeglich()->text(), QLocale(QLocale::German).toString(qulonglong(anzahl)) + " Zahlen möglich");
 
   rate({0, 1, 2, 3, 4, 5});  // the same again cannot be it: it scored 0 richtig
   rate({1, 2, 3, 4, 5, 7});  // fits
-  EXPECT_TRUE(fenster->feld(0, 0)->toolTip().isEmpty());
-  EXPECT_EQ(fenster->feld(1, 3)->toolTip(),
+  EXPECT_TRUE(z().feld(0, 0)->toolTip().isEmpty());
+  EXPECT_EQ(z().feld(1, 3)->toolTip(),
             "Diese Zahl konnte nicht mehr die gesuchte sein: „Spiel 0“ hat 0 richtig und 5 gut, mit "
             "ihr als gesuchter Zahl wären es 6 richtig und 0 gut.");
-  EXPECT_NE(fenster->feld(1, 0)->palette().color(QPalette::Base), fenster->feld(0, 0)->palette().color(QPalette::Base));
-  EXPECT_TRUE(fenster->feld(2, 0)->toolTip().isEmpty());
+  EXPECT_NE(z().feld(1, 0)->palette().color(QPalette::Base), z().feld(0, 0)->palette().color(QPalette::Base));
+  EXPECT_TRUE(z().feld(2, 0)->toolTip().isEmpty());
 }
 
 TEST_F(Tipps, TheGuessDialogJudgesTheGuessOnlyWithHints)
 {
-  fenster->spiel.gesucht = {1, 2, 3, 4, 5, 6};
+  z().spiel().gesucht = {1, 2, 3, 4, 5, 6};
   rate({0, 1, 2, 3, 4, 5});
   QStringList urteile;
   bool sichtbar = true;
@@ -115,7 +127,7 @@ TEST_F(Tipps, TheGuessDialogJudgesTheGuessOnlyWithHints)
     sichtbar = static_cast<Tdlg_spiel&>(d).lbl_urteil->isVisibleTo(&d);
     return int(QDialog::Rejected);
   });
-  fenster->act_spielExecute();
+  z().act_spielExecute();
   EXPECT_FALSE(sichtbar);
 
   hilfen(true);
@@ -128,55 +140,49 @@ TEST_F(Tipps, TheGuessDialogJudgesTheGuessOnlyWithHints)
     urteile << dlg.lbl_urteil->text();
     return int(QDialog::Rejected);
   });
-  fenster->act_spielExecute();
+  z().act_spielExecute();
   EXPECT_TRUE(sichtbar);
   ASSERT_EQ(urteile.size(), 2);
   EXPECT_EQ(urteile[0], "Diese Zahl kann nicht die gesuchte sein: „Spiel 0“ hat 0 richtig und 5 gut, mit ihr "
                         "als gesuchter Zahl wären es 0 richtig und 0 gut.");
   EXPECT_TRUE(urteile[1].startsWith("Diese Zahl kann die gesuchte sein (eine von ")) << urteile[1].toStdString();
   EXPECT_FALSE(spielDialog->lbl_urteil->isVisibleTo(spielDialog)) << "hidden again after the dialog";
-  EXPECT_EQ(fenster->spiel.zeile, 1u);
+  EXPECT_EQ(z().spiel().zeile, 1u);
 }
 
 TEST_F(Tipps, TippFillsTheGuessDialogWithTheSolversSuggestion)
 {
-  fenster->spiel.ziffern = 4;
-  fenster->spiel.spiele = 12;
-  fenster->zeig(false, false);
-  fenster->spiel.gesucht = {7, 7, 1, 0, 0, 0};
+  z().spiel().ziffern = 4;
+  z().spiel().spiele = 12;
+  z().zeig(false, false);
+  z().spiel().gesucht = {7, 7, 1, 0, 0, 0};
   spielDialog->setzeTipp({5, 5, 5, 5, 3, 3});
   rate({0, 1, 2, 3, 5, 5});
   rate({4, 5, 6, 7, 5, 5});
 
-  const auto erwartet = kf::schlageVor({4, true}, fenster->gespielteZeilen());
+  const auto erwartet = kf::schlageVor({4, true}, kf::gespielteZeilen(z().spiel()));
   ASSERT_TRUE(erwartet.tipp);
   kf::Ziffern gezeigt{};
   frage->dialoge.push_back([&](QDialog& d) {
     gezeigt = static_cast<Tdlg_spiel&>(d).tipp();
     return int(QDialog::Rejected);
   });
-  fenster->act_tippExecute();
+  tipp();
   for (std::size_t i = 0; i < 4; ++i)
     EXPECT_EQ(gezeigt[i], (*erwartet.tipp)[i]) << i;
   EXPECT_EQ(gezeigt[4], 5u) << "hidden fields keep their values";
-  EXPECT_EQ(fenster->spiel.zeile, 2u) << "the player still decides";
+  EXPECT_EQ(z().spiel().zeile, 2u) << "the player still decides";
 }
 
 TEST_F(Tipps, CancellingTheTippChangesNothing)
 {
-  fenster->spiel.gesucht = {1, 2, 3, 4, 5, 6};
+  z().spiel().gesucht = {1, 2, 3, 4, 5, 6};
   rate({0, 1, 2, 3, 4, 5});
   const auto vorher = spielDialog->tipp();
-  bool gefragt = false;
-  fenster->beimTipp = [&](QProgressDialog& d) {
-    gefragt = true;
-    d.findChild<QPushButton*>()->click();
-  };
-  fenster->act_tippExecute();  // a dialog would throw: none is scripted
-  EXPECT_TRUE(gefragt);
+  tipp(true);  // a dialog would throw: none is scripted
   EXPECT_EQ(frage->dialogNamen, std::vector<QString>{"dlg_spiel"});
   EXPECT_EQ(spielDialog->tipp(), vorher);
-  EXPECT_EQ(fenster->spiel.zeile, 1u);
+  EXPECT_EQ(z().spiel().zeile, 1u);
   EXPECT_TRUE(frage->fehlerMeldungen.empty());
 }
 
@@ -202,7 +208,7 @@ TEST_F(Tipps, ASavedGameWithContradictingRowsIsReportedWhileHintsAreOn)
 
   fenster->oeffneBeimStart(kaputt);
   EXPECT_TRUE(frage->fehlerMeldungen.empty()) << "nothing is said without hints";
-  EXPECT_EQ(fenster->spiel.zeile, 2u);
+  EXPECT_EQ(z().spiel().zeile, 2u);
 
   hilfen(true);
   ASSERT_EQ(frage->fehlerMeldungen.size(), 1u);
@@ -214,11 +220,11 @@ TEST_F(Tipps, ASavedGameWithContradictingRowsIsReportedWhileHintsAreOn)
   ASSERT_EQ(frage->fehlerMeldungen.size(), 2u);
   EXPECT_EQ(frage->fehlerMeldungen[1], "Die Bewertung in „Spiel 1“ passt nicht zur gesuchten Zahl dieses "
                                        "Spielstands. Die Datei ist beschädigt.");
-  EXPECT_EQ(fenster->spiel.zeile, 2u) << "the game is loaded all the same";
+  EXPECT_EQ(z().spiel().zeile, 2u) << "the game is loaded all the same";
 
   // Tipp has nothing to suggest for the first file.
   fenster->oeffneBeimStart(kaputt);
-  fenster->act_tippExecute();
+  tipp();
   EXPECT_EQ(frage->fehlerMeldungen.back(), "Es gibt keinen Tipp: Keine Zahl passt zu allen Zeilen. Der Spielstand ist beschädigt.");
 }
 
@@ -237,10 +243,10 @@ protected:
 
 TEST_F(TippsGespeichert, TheSwitchIsReadAndWrittenWithTheSettings)
 {
-  EXPECT_TRUE(fenster->act_hilfen->isChecked());
+  EXPECT_TRUE(z().act_hilfen()->isChecked());
   EXPECT_TRUE(frage->fehlerMeldungen.empty());
-  fenster->act_hilfen->trigger();
-  fenster->spiel.offen = false;
+  z().act_hilfen()->trigger();
+  z().spiel().offen = false;
   ASSERT_TRUE(fenster->close());
   EXPECT_EQ(QSettings().value("hilfen").toInt(), 0);
 }

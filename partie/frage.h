@@ -1,0 +1,23 @@
+// frage.h: what the game needs to ask the player – a question, a file name – and how it
+// tells them something. The windows answer with Qt's boxes and file dialogs; tests script it.
+#pragma once
+
+#include <QString>
+
+enum class Antwort { ja, nein, abbrechen };
+
+class Rueckfrage {
+public:
+  virtual ~Rueckfrage() = default;
+
+  // A question with the buttons Yes and No; true for Yes. Escape means No.
+  virtual bool jaNein(const QString& frage) = 0;
+  // A question with Yes, No and Cancel; Escape and the window's close button mean Cancel.
+  virtual Antwort jaNeinAbbrechen(const QString& frage) = 0;
+  // The open dialog, and the save dialog titled "Speichern unter"; each offers `vorschlag`
+  // (the game's file) and returns the chosen file, or an empty text when cancelled.
+  virtual QString oeffnenDatei(const QString& vorschlag) = 0;
+  virtual QString speichernDatei(const QString& vorschlag) = 0;
+  virtual void fehler(const QString& meldung) = 0;
+  virtual void information(const QString& meldung) = 0;
+};

@@ -1,0 +1,354 @@
+// partie.cpp: the game's policy – what each command does to the game on the board.
+#include "partie.h"
+
+#include "fehler.h"
+#include "gespielt.h"
+#include "spieldatei.h"
+
+#include <QFileInfo>
+#include <QLocale>
+
+#include <span>
+#include <thread>
+
+namespace {
+
+const QString kSpeichernFrage = QStringLiteral("Soll das bestehende Spiel zuerst gespeichert werden");
+const QString kSchliessenFrage = QStringLiteral("Soll das angefangene Spiel gespeichert werden?");
+
+QString zuQ(const std::string& text)
+{
+  return QString::fromStdString(text);
+}
+
+QString zeilenName(std::size_t r)
+{
+  return QStringLiteral("„Spiel %1“").arg(r);
+}
+
+QString bewertungText(const kf::Bewertung& b)
+{
+  return QStringLiteral("%1 richtig und %2 gut").arg(b.richtig).arg(b.gut);
+}
+
+QString anzahl(std::size_t n)
+{
+  return QLocale(QLocale::German).toString(static_cast<qulonglong>(n));
+}
+
+}  // namespace
+
+struct Partie::Suche {
+  std::jthread faden;
+};
+
+Partie::Partie(Rueckfrage& frage, QObject* eltern) : QObject(eltern), frage_(frage) {}
+
+Partie::~Partie()
+{
+  // The search posts to this object: it must be over before the object goes.
+  if (suche_) {
+    suche_->faden.request_stop();
+    suche_->faden.join();
+  }
+}
+
+void Partie::uebernimmEinstellungen(const kf::Optionen& optionen, bool hilfen)
+{
+  spiel_.setzeOptionen(optionen);
+  hilfen_ = hilfen;
+  if (hilfen)  // the first count needs every secret of the setup: built while the splash shows
+    vorrat_ = std::async(std::launch::async, [art = kf::aufbau(spiel_)] { kf::Vorrat::von(art); });
+  Q_EMIT optionenGeaendert(optionen);
+  melde();
+}
+
+void Partie::start()
+{
+  spiel_.start();
+  melde();
+}
+
+void Partie::melde()
+{
+  moeglich_.reset();
+  Q_EMIT geaendert();
+}
+
+void Partie::meldeDatei()
+{
+  Q_EMIT dateiGeaendert(zuQ(spiel_.dateiname), spiel_.offen);
+}
+
+kf::Ausgang Partie::rate(const kf::Ziffern& tipp)
+{
+  const kf::Zug zug = spiel_.rate(tipp);
+  melde();
+  meldeDatei();
+  if (spiel_.zeile <= static_cast<std::uint32_t>(kf::kZeilen))
+    Q_EMIT zeileGespielt(static_cast<int>(spiel_.zeile) - 1, kf::Rateversuch{tipp, {zug.gut, zug.richtig}});
+  if (zug.ausgang == kf::Ausgang::weiter)
+    return zug.ausgang;
+
+  // The clock has stopped already; the message shows the final time beside it.
+  Q_EMIT spielBeendet(zug.ausgang, static_cast<int>(spiel_.zeile));
+  frage_.information(zuQ(zug.meldung));
+  neustart();
+  return zug.ausgang;
+}
+
+void Partie::tick()
+{
+  Q_EMIT uhrGetickt(zuQ(spiel_.tick()));
+}
+
+void Partie::neustart()
+{
+  spiel_.neustart();
+  melde();
+  meldeDatei();
+}
+
+// ---------------------------------------------------------------------------------------
+// Files
+
+bool Partie::SpielToFile(const QString& dateiname)
+{
+  try {
+    kf::datei::schreibeSpiel(dateiname, spiel_);
+    return true;
+  } catch (const kf::Fehler& e) {
+    frage_.fehler(QString::fromUtf8(e.what()) + QStringLiteral(" Spiel kann nicht gespeichert werden."));
+    return false;
+  }
+}
+
+bool Partie::FileToSpiel(const QString& dateiname)
+{
+  try {
+    spiel_ = kf::datei::leseSpiel(dateiname, spiel_);
+    return true;
+  } catch (const kf::datei::KeineSpieldatei& e) {
+    frage_.fehler(QString::fromUtf8(e.what()));
+  } catch (const kf::Fehler& e) {
+    frage_.fehler(QString::fromUtf8(e.what()) + QStringLiteral(" Spiel kann nicht eingelesen werden."));
+  }
+  return false;
+}
+
+Partie::Gespeichert Partie::speichereNachRegel()
+{
+  // To the known file without a dialog, otherwise Save as.
+  if (spiel_.dateiname.empty())
+    return speichereUnter();
+  return SpielToFile(zuQ(spiel_.dateiname)) ? Gespeichert::ja : Gespeichert::fehlgeschlagen;
+}
+
+Partie::Gespeichert Partie::speichereUnter()
+{
+  QString name = frage_.speichernDatei(zuQ(spiel_.dateiname));
+  if (name.isEmpty())
+    return Gespeichert::abgebrochen;
+
+  // Only the file's own name counts: a folder called "alt.kfd.d" says nothing about it.
+  if (!QFileInfo(name).fileName().contains(QLatin1String(".kfd"))) {
+    name += QLatin1String(".kfd");
+    // The dialog asked about the name it showed; ask again before replacing another file.
+    if (QFileInfo::exists(name)
+        && !frage_.jaNein(QStringLiteral("Die Datei „%1“ ist schon vorhanden. Soll sie ersetzt werden?")
+                              .arg(QFileInfo(name).fileName())))
+      return Gespeichert::abgebrochen;
+  }
+  spiel_.dateiname = name.toStdString();
+  const bool geschrieben = SpielToFile(name);
+  if (geschrieben)
+    spiel_.offen = false;  // a failed write leaves it unsaved: New and closing ask again
+  meldeDatei();
+  return geschrieben ? Gespeichert::ja : Gespeichert::fehlgeschlagen;
+}
+
+bool Partie::frageUndSpeichere(Anlass anlass)
+{
+  // Open asks whatever the game's state; the others only while it is unsaved.
+  if (anlass != Anlass::oeffnen && !spiel_.offen)
+    return true;
+  switch (frage_.jaNeinAbbrechen(anlass == Anlass::schliessen ? kSchliessenFrage : kSpeichernFrage)) {
+  case Antwort::nein:
+    return true;
+  case Antwort::abbrechen:
+    return false;
+  case Antwort::ja:
+    break;
+  }
+  // The player asked to keep the game: unless it was really written, the command stops
+  // and the game stays on the board, still unsaved.
+  return speichereNachRegel() == Gespeichert::ja;
+}
+
+void Partie::neu()
+{
+  if (frageUndSpeichere(Anlass::neu))
+    neustart();
+}
+
+void Partie::speichern()
+{
+  speichereNachRegel();
+}
+
+void Partie::speichernUnter()
+{
+  speichereUnter();
+}
+
+void Partie::oeffnen()
+{
+  const QString name = frage_.oeffnenDatei(zuQ(spiel_.dateiname));
+  if (name.isEmpty() || !frageUndSpeichere(Anlass::oeffnen))
+    return;
+  // A refused file leaves the game on the board, its file name, offen and the clock.
+  uebernimmDatei(name);
+}
+
+bool Partie::oeffne(const QString& dateiname)
+{
+  return uebernimmDatei(dateiname);
+}
+
+bool Partie::uebernimmDatei(const QString& name)
+{
+  const kf::Optionen vorher = optionen();
+  if (!FileToSpiel(name))
+    return false;
+  spiel_.dateiname = name.toStdString();
+  spiel_.offen = false;
+  spiel_.uhrLaeuft = spiel_.zeit;
+  spiel_.uhrAnzeige = spiel_.sekunden == 0 ? std::string(kf::kUhrNull) : kf::IntToTime(spiel_.sekunden);
+  if (optionen() != vorher)
+    Q_EMIT optionenGeaendert(optionen());
+  melde();
+  meldeDatei();
+  meldeSchaden();
+  return true;
+}
+
+void Partie::wechsleOptionen(const kf::Optionen& optionen)
+{
+  // The game that ends is saved with its own options, so ask before applying the new ones.
+  if (!frageUndSpeichere(Anlass::optionen))
+    return;
+  spiel_.setzeOptionen(optionen);
+  Q_EMIT optionenGeaendert(optionen);
+  neustart();
+}
+
+bool Partie::schliessen()
+{
+  return frageUndSpeichere(Anlass::schliessen);
+}
+
+// ---------------------------------------------------------------------------------------
+// Hints
+
+void Partie::setzeHilfen(bool an)
+{
+  hilfen_ = an;
+  melde();
+  meldeSchaden();
+}
+
+std::size_t Partie::moeglich() const
+{
+  if (!moeglich_)
+    moeglich_ = kf::moeglicheGeheimzahlen(kf::Vorrat::von(kf::aufbau(spiel_)), kf::gespielteZeilen(spiel_)).size();
+  return *moeglich_;
+}
+
+std::vector<QString> Partie::widersprueche() const
+{
+  const auto zeilen = kf::gespielteZeilen(spiel_);
+  const int n = kf::aufbau(spiel_).ziffern;
+  std::vector<QString> texte(zeilen.size());
+  for (std::size_t r = 1; r < zeilen.size(); ++r)
+    if (const auto w = kf::widerspruch(zeilen[r].tipp, n, std::span(zeilen).first(r)))
+      texte[r] = QStringLiteral("Diese Zahl konnte nicht mehr die gesuchte sein: %1 hat %2, "
+                                "mit ihr als gesuchter Zahl wären es %3.")
+                     .arg(zeilenName(w->zeile), bewertungText(w->dort), bewertungText(w->waere));
+  return texte;
+}
+
+QString Partie::urteil(const kf::Ziffern& tipp) const
+{
+  const auto zeilen = kf::gespielteZeilen(spiel_);
+  if (const auto w = kf::widerspruch(tipp, kf::aufbau(spiel_).ziffern, zeilen))
+    return QStringLiteral("Diese Zahl kann nicht die gesuchte sein: %1 hat %2, mit ihr als gesuchter "
+                          "Zahl wären es %3.")
+        .arg(zeilenName(w->zeile), bewertungText(w->dort), bewertungText(w->waere));
+  if (moeglich() == 1)
+    return QStringLiteral("Diese Zahl kann die gesuchte sein – es ist die einzige, die noch passt.");
+  return QStringLiteral("Diese Zahl kann die gesuchte sein (eine von %1, die noch passen).").arg(anzahl(moeglich()));
+}
+
+QString Partie::schaden() const
+{
+  const auto zeilen = kf::gespielteZeilen(spiel_);
+  const kf::Aufbau art = kf::aufbau(spiel_);
+  if (const auto r = kf::ersteUnmoeglicheZeile(kf::Vorrat::von(art), zeilen))
+    return QStringLiteral("Die Zeilen dieses Spielstands widersprechen sich: Keine Zahl passt zu "
+                          "%1 bis %2. Die Datei ist beschädigt.")
+        .arg(zeilenName(0), zeilenName(*r));
+  const auto geheim = kf::packe(spiel_.gesucht, art.ziffern);
+  for (std::size_t r = 0; r < zeilen.size(); ++r)
+    if (kf::bewerte(kf::packe(zeilen[r].tipp, art.ziffern), geheim) != zeilen[r].bewertung)
+      return QStringLiteral("Die Bewertung in %1 passt nicht zur gesuchten Zahl dieses Spielstands. "
+                            "Die Datei ist beschädigt.")
+          .arg(zeilenName(r));
+  return {};
+}
+
+void Partie::meldeSchaden()
+{
+  if (!hilfen_)
+    return;
+  if (const QString text = schaden(); !text.isEmpty())
+    frage_.fehler(text);
+}
+
+// ---------------------------------------------------------------------------------------
+// Tipp
+
+void Partie::sucheTipp()
+{
+  if (suche_)
+    return;
+  suche_ = std::make_unique<Suche>();
+  suche_->faden = std::jthread([this, art = kf::aufbau(spiel_), zeilen = kf::gespielteZeilen(spiel_)](
+                                   std::stop_token stopp) {
+    kf::Loeseroptionen optionen;
+    optionen.fortschritt = [this](int promille) {
+      QMetaObject::invokeMethod(this, [this, promille] { Q_EMIT tippFortschritt(promille); }, Qt::QueuedConnection);
+    };
+    const kf::Vorschlag vorschlag = kf::schlageVor(art, zeilen, stopp, optionen);
+    QMetaObject::invokeMethod(this, [this, vorschlag] { beendeSuche(vorschlag); }, Qt::QueuedConnection);
+  });
+}
+
+void Partie::brichTippAb()
+{
+  if (suche_)
+    suche_->faden.request_stop();
+}
+
+void Partie::beendeSuche(const kf::Vorschlag& vorschlag)
+{
+  suche_.reset();  // its thread has posted this as its last act
+  Q_EMIT tippBeendet();
+  if (vorschlag.abgebrochen)
+    return;
+  if (!vorschlag.tipp) {
+    frage_.fehler(QStringLiteral("Es gibt keinen Tipp: Keine Zahl passt zu allen Zeilen. "
+                                 "Der Spielstand ist beschädigt."));
+    return;
+  }
+  Q_EMIT tippGefunden(*vorschlag.tipp);
+}

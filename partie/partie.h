@@ -1,0 +1,115 @@
+// partie.h: the game on the board and everything it decides – playing a guess, a new game,
+// the save rule, opening a file, the options, the clock, the hints and the Tipp. It owns the
+// one game state; the windows show it, forward the player's commands and listen to what
+// it reports. No widget in sight: it is tested on its own.
+#pragma once
+
+#include "frage.h"
+#include "loeser.h"
+#include "optionen.h"
+#include "spiel.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstddef>
+#include <future>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class Testzugang;
+
+class Partie : public QObject {
+  Q_OBJECT
+public:
+  explicit Partie(Rueckfrage& frage, QObject* eltern = nullptr);
+  ~Partie() override;
+
+  const kf::Spiel& spiel() const { return spiel_; }
+  kf::Optionen optionen() const { return spiel_.optionen(); }
+  bool hilfen() const { return hilfen_; }
+
+  // Start-up: the stored options and hints switch, then the first game once the window shows.
+  void uebernimmEinstellungen(const kf::Optionen& optionen, bool hilfen);
+  void start();
+
+  // Plays a guess into the next row. A game that ends reports its end, shows the message
+  // and is replaced by a new one.
+  kf::Ausgang rate(const kf::Ziffern& tipp);
+  // One second of play.
+  void tick();
+  // A new game in place, without a question.
+  void neustart();
+
+  // The file commands. Each asks before the game on the board is given up; Cancel, or a
+  // save that was asked for and did not happen, stops the command and keeps the game.
+  void neu();
+  void oeffnen();
+  // Opens a saved game given on the command line (no question: nothing was played yet).
+  bool oeffne(const QString& dateiname);
+  void speichern();
+  void speichernUnter();
+  // The options dialog's result: applied with a new game, after the question.
+  void wechsleOptionen(const kf::Optionen& optionen);
+  // At closing: the question for an unsaved game. False keeps the window open.
+  bool schliessen();
+
+  // The hints: only worked out while they are on.
+  void setzeHilfen(bool an);
+  // The count of secrets the rows still allow.
+  std::size_t moeglich() const;
+  // Per played row, what makes its guess impossible by then (the earlier row it
+  // contradicts, with both scores), or an empty text.
+  std::vector<QString> widersprueche() const;
+  // Whether a guess could still be the secret, in words.
+  QString urteil(const kf::Ziffern& tipp) const;
+  // What is wrong with the rows of the game (only damaged files bring that); empty if nothing.
+  QString schaden() const;
+
+  // The Tipp runs in the background; it reports its progress and then either a suggestion
+  // or its end without one (cancelled, or nothing fits the rows).
+  void sucheTipp();
+  void brichTippAb();
+  bool suchtTipp() const { return suche_ != nullptr; }
+
+Q_SIGNALS:
+  // The board, the clock or the flags changed: redraw from spiel().
+  void geaendert();
+  void uhrGetickt(const QString& anzeige);
+  void zeileGespielt(int zeile, const kf::Rateversuch& versuch);
+  // Before the end message is shown; the board still holds the game.
+  void spielBeendet(kf::Ausgang ausgang, int zeilen);
+  void optionenGeaendert(const kf::Optionen& optionen);
+  void dateiGeaendert(const QString& dateiname, bool offen);
+  void tippFortschritt(int promille);
+  void tippGefunden(const kf::Ziffern& tipp);
+  void tippBeendet();
+
+private:
+  friend class Testzugang;
+  enum class Anlass { neu, oeffnen, optionen, schliessen };
+  enum class Gespeichert { ja, abgebrochen, fehlgeschlagen };
+
+  bool frageUndSpeichere(Anlass anlass);
+  Gespeichert speichereNachRegel();
+  Gespeichert speichereUnter();
+  // Write and read a saved game; a failure is shown here. Reading puts the game on the
+  // board only when it is whole and playable.
+  bool SpielToFile(const QString& dateiname);
+  bool FileToSpiel(const QString& dateiname);
+  bool uebernimmDatei(const QString& dateiname);
+  void beendeSuche(const kf::Vorschlag& vorschlag);
+  void meldeSchaden();
+  // After every change: the cached hint count goes, and the windows hear of it.
+  void melde();
+  void meldeDatei();
+
+  struct Suche;
+  Rueckfrage& frage_;
+  kf::Spiel spiel_;
+  bool hilfen_ = false;
+  mutable std::optional<std::size_t> moeglich_;
+  std::unique_ptr<Suche> suche_;
+  std::future<void> vorrat_;  // the solver's secrets, built ahead when the hints start on
+};

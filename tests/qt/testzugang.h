@@ -1,0 +1,67 @@
+// testzugang.h: the one way tests reach inside the main window and its game.
+#pragma once
+
+#include "MainQuaz.h"
+#include "brett.h"
+#include "hilfe.h"
+#include "optionen_dlg.h"
+#include "ribbon.h"
+#include "spiel_dlg.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+
+class Testzugang {
+public:
+  explicit Testzugang(Tfrm_main& fenster) : f_(fenster) {}
+
+  Partie& partie() { return f_.partie_; }
+  // The game state itself, to set up a case; zeigeSpiel() redraws it.
+  kf::Spiel& spiel() { return f_.partie_.spiel_; }
+  void zeigeSpiel() { f_.zeigeSpiel(); }
+  void neustart() { f_.partie_.neustart(); }
+  void loesch()
+  {
+    f_.partie_.spiel_.loesch();
+    f_.partie_.melde();
+  }
+
+  BrettPanel* Panel() { return f_.Panel; }
+  QLineEdit* feld(int zeile, int spalte) { return f_.Panel->feld(zeile, spalte); }
+  void zeig(bool rows15, bool digits6) { f_.Panel->zeig(rows15, digits6); }
+  QLabel* statusPanel(int index) { return f_.statusPanels_.at(static_cast<std::size_t>(index)); }
+  QTimer& Timer() { return f_.Timer; }
+  Ribbon* rib_knobelfux() { return f_.rib_knobelfux; }
+  QMenu* pop_menu() { return f_.pop_menu; }
+  Tdlg_optionen* optionen() { return f_.dlg_optionen_; }
+  Tdlg_spiel* spielDialog() { return f_.dlg_spiel_; }
+  QProgressDialog* fortschritt() { return f_.fortschritt_; }
+  Hilfefenster* hilfefenster() { return f_.hilfefenster_; }
+
+  QAction* act_new() { return f_.act_new; }
+  QAction* act_open() { return f_.act_open; }
+  QAction* act_save() { return f_.act_save; }
+  QAction* act_save_as() { return f_.act_save_as; }
+  QAction* act_end() { return f_.act_end; }
+  QAction* act_play() { return f_.act_play; }
+  QAction* act_options() { return f_.act_options; }
+  QAction* act_information() { return f_.act_information; }
+  QAction* kurz_spiel() { return f_.kurz_spiel; }
+  QAction* act_hilfen() { return f_.act_hilfen; }
+  QAction* act_tipp() { return f_.act_tipp; }
+
+  void act_neuExecute() { f_.act_neuExecute(); }
+  void act_oeffnenExecute() { f_.act_oeffnenExecute(); }
+  void act_speichernExecute() { f_.act_speichernExecute(); }
+  void act_sp_unterExecute() { f_.act_sp_unterExecute(); }
+  void act_spielExecute() { f_.act_spielExecute(); }
+  void act_optionenExecute() { f_.act_optionenExecute(); }
+  void act_hilfeExecute() { f_.act_hilfeExecute(); }
+  void act_tippExecute() { f_.act_tippExecute(); }
+  void TimerTimer() { f_.TimerTimer(); }
+  void AppHelp(qint64 anfrage) { f_.AppHelp(anfrage); }
+
+private:
+  Tfrm_main& f_;
+};

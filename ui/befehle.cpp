@@ -1,0 +1,97 @@
+// befehle.cpp: the main window's commands. Each asks for input where it needs any and
+// hands it to the game, which decides; the window redraws when the game reports back.
+#include "MainQuaz.h"
+
+#include "optionen_dlg.h"
+#include "spiel_dlg.h"
+
+#include <QAction>
+
+void Tfrm_main::act_neuExecute()
+{
+  partie_.neu();
+}
+
+void Tfrm_main::act_oeffnenExecute()
+{
+  partie_.oeffnen();
+}
+
+void Tfrm_main::act_speichernExecute()
+{
+  partie_.speichern();
+}
+
+void Tfrm_main::act_sp_unterExecute()
+{
+  partie_.speichernUnter();
+}
+
+void Tfrm_main::oeffneBeimStart(const QString& dateiname)
+{
+  partie_.oeffne(dateiname);
+}
+
+void Tfrm_main::act_beendenExecute()
+{
+  close();
+}
+
+void Tfrm_main::act_spielExecute()
+{
+  dlg_spiel_->zeigeFuenfUndSechs(partie_.optionen().sechsStellen());
+  if (partie_.hilfen())
+    dlg_spiel_->setzeUrteil([this](const kf::Ziffern& tipp) { return partie_.urteil(tipp); });
+  else
+    dlg_spiel_->setzeUrteil({});
+  const int antwort = frage_->modal(*dlg_spiel_);
+  dlg_spiel_->setzeUrteil({});
+  if (antwort == QDialog::Accepted && partie_.rate(dlg_spiel_->tipp()) == kf::Ausgang::gewonnen)
+    dlg_spiel_->btn_resetClick();
+}
+
+void Tfrm_main::act_optionenExecute()
+{
+  dlg_optionen_->setzeOptionen(partie_.optionen());
+  if (frage_->modal(*dlg_optionen_) == QDialog::Accepted)
+    partie_.wechsleOptionen(dlg_optionen_->optionen());
+}
+
+void Tfrm_main::kurz_spielExecute()
+{
+  act_spielExecute();
+}
+
+void Tfrm_main::kurz_optionenExecute()
+{
+  act_optionenExecute();
+}
+
+void Tfrm_main::act_hilfenExecute()
+{
+  partie_.setzeHilfen(act_hilfen->isChecked());
+}
+
+void Tfrm_main::act_tippExecute()
+{
+  // The suggestion comes back through the game's signals; a long one shows its progress.
+  if (partie_.suchtTipp())
+    return;
+  partie_.sucheTipp();
+  tippVerzug_.start();
+}
+
+void Tfrm_main::TimerTimer()
+{
+  partie_.tick();
+}
+
+void Tfrm_main::PanelDblClick()
+{
+  showMinimized();
+}
+
+void Tfrm_main::AppException(const QString& meldung)
+{
+  frage_->fehler(meldung + QStringLiteral(". Es ist ein Fehler in der Applikation aufgetreten."));
+}

@@ -1,0 +1,21 @@
+// knoepfe.h: the OK, Abbrechen and Hilfe buttons every dialog of ours has.
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+#include <functional>
+
+class QDialog;
+class QPushButton;
+
+struct Knoepfe {
+  QPushButton* ok;
+  QPushButton* abbrechen;
+  QPushButton* hilfe;
+};
+
+// At the design's places: OK accepts and is the default, Abbrechen rejects, Hilfe (named
+// `hilfeName`) calls `hilfeGeklickt`.
+Knoepfe erzeugeKnoepfe(QDialog* dialog, QRect ok, QRect abbrechen, QRect hilfe, const QString& hilfeName,
+                       std::function<void()> hilfeGeklickt);
