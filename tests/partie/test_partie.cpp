@@ -1,0 +1,194 @@
+// The game's policy on its own: no window, no widget, only the seam scripted.
+#include "gespielt.h"
+#include "partie.h"
+#include "spieldatei.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <stdexcept>
+
+namespace {
+
+class Skript : public Rueckfrage {
+public:
+  std::deque<Antwort> antworten;
+  std::deque<QString> dateien;
+  QStringList fragen, fehler_, informationen;
+
+  bool jaNein(const QString& frage) override { return jaNeinAbbrechen(frage) == Antwort::ja; }
+  Antwort jaNeinAbbrechen(const QString& frage) override
+  {
+    fragen << frage;
+    return nimm(antworten);
+  }
+  QString oeffnenDatei(const QString&) override { return nimm(dateien); }
+  QString speichernDatei(const QString&) override { return nimm(dateien); }
+  void fehler(const QString& meldung) override { fehler_ << meldung; }
+  void information(const QString& meldung) override { informationen << meldung; }
+
+private:
+  template <class T>
+  static T nimm(std::deque<T>& schlange)
+  {
+    if (schlange.empty())
+      throw std::logic_error("nicht geskriptet");
+    T wert = schlange.front();
+    schlange.pop_front();
+    return wert;
+  }
+};
+
+class PartieTest : public testing::Test {
+protected:
+  void SetUp() override
+  {
+    partie.uebernimmEinstellungen({}, false);
+    partie.start();
+    spiel().seed(4711);
+    spiel().gesucht = {1, 2, 3, 4, 5, 6};
+  }
+  kf::Spiel& spiel() { return const_cast<kf::Spiel&>(partie.spiel()); }
+  QString pfad(const char* name) const { return ordner.filePath(QLatin1String(name)); }
+
+  Skript frage;
+  Partie partie{frage};
+  QTemporaryDir ordner;
+};
+
+TEST_F(PartieTest, AWinReportsTheRowAndTheEndBeforeTheMessageThenStartsAnew)
+{
+  QStringList ablauf;
+  QObject::connect(&partie, &Partie::zeileGespielt, [&](int zeile, const kf::Rateversuch& v) {
+    ablauf << QStringLiteral("zeile %1: %2 richtig").arg(zeile).arg(v.bewertung.richtig);
+  });
+  QObject::connect(&partie, &Partie::spielBeendet, [&](kf::Ausgang ausgang, int zeilen) {
+    ablauf << QStringLiteral("ende %1 nach %2, Meldungen %3")
+                  .arg(int(ausgang)).arg(zeilen).arg(frage.informationen.size());
+  });
+  EXPECT_EQ(partie.rate({0, 0, 0, 0, 0, 0}), kf::Ausgang::weiter);
+  EXPECT_EQ(partie.rate({1, 2, 3, 4, 5, 6}), kf::Ausgang::gewonnen);
+  EXPECT_EQ(ablauf, (QStringList{"zeile 0: 0 richtig", "zeile 1: 6 richtig", "ende 2 nach 2, Meldungen 0"}));
+  EXPECT_EQ(frage.informationen, QStringList{"Die Ziffern wurden erraten!\nDie Ziffern waren 1 2 3 4 5 6"});
+  EXPECT_EQ(partie.spiel().zeile, 0u);
+  EXPECT_TRUE(partie.spiel().offen);
+}
+
+TEST_F(PartieTest, ALossOnTheLastOfTwelveRows)
+{
+  spiel().spiele = 12;
+  QSignalSpy ende(&partie, &Partie::spielBeendet);
+  for (int i = 0; i < 11; ++i)
+    partie.rate({0, 0, 0, 0, 0, 0});
+  EXPECT_EQ(ende.count(), 0);
+  EXPECT_EQ(partie.rate({0, 0, 0, 0, 0, 0}), kf::Ausgang::verloren);
+  ASSERT_EQ(ende.count(), 1);
+  EXPECT_EQ(ende[0][1].toInt(), 12);
+}
+
+TEST_F(PartieTest, NewWithYesSavesUnderTheChosenNameThenStartsAnew)
+{
+  partie.rate({0, 0, 0, 0, 0, 0});
+  QSignalSpy datei(&partie, &Partie::dateiGeaendert);
+  frage.antworten = {Antwort::ja};
+  frage.dateien = {pfad("neu")};
+  partie.neu();
+  ASSERT_GE(datei.count(), 2);
+  EXPECT_EQ(datei[0][0].toString(), pfad("neu.kfd"));
+  EXPECT_FALSE(datei[0][1].toBool()) << "saved";
+  EXPECT_TRUE(datei.last()[1].toBool()) << "the new game is unsaved";
+  EXPECT_EQ(kf::datei::leseSpiel(pfad("neu.kfd"), kf::Spiel()).zeile, 1u);
+  EXPECT_EQ(partie.spiel().zeile, 0u);
+}
+
+TEST_F(PartieTest, OptionsApplyWithANewGameUnlessCancelled)
+{
+  partie.rate({0, 0, 0, 0, 0, 0});
+  QSignalSpy optionen(&partie, &Partie::optionenGeaendert);
+  const kf::Optionen vier{12, 4, true, false};
+  frage.antworten = {Antwort::abbrechen};
+  partie.wechsleOptionen(vier);
+  EXPECT_EQ(optionen.count(), 0);
+  EXPECT_EQ(partie.spiel().zeile, 1u);
+
+  frage.antworten = {Antwort::nein};
+  partie.wechsleOptionen(vier);
+  ASSERT_EQ(optionen.count(), 1);
+  EXPECT_EQ(partie.optionen(), vier);
+  EXPECT_EQ(partie.spiel().zeile, 0u);
+}
+
+TEST_F(PartieTest, OpeningReplacesTheGameOnlyWhenTheFileIsWhole)
+{
+  kf::Spiel gespeichert;
+  gespeichert.setzeOptionen({12, 4, true, true});
+  gespeichert.zeile = 1;
+  gespeichert.sekunden = 61;
+  for (int c = 0; c < kf::kSpalten; ++c)
+    gespeichert.zelle(0, c) = "1";
+  kf::datei::schreibeSpiel(pfad("gut.kfd"), gespeichert);
+
+  QSignalSpy geaendert(&partie, &Partie::geaendert);
+  QSignalSpy optionen(&partie, &Partie::optionenGeaendert);
+  EXPECT_FALSE(partie.oeffne(pfad("fehlt.kfd")));
+  EXPECT_EQ(geaendert.count(), 0);
+  EXPECT_EQ(frage.fehler_.size(), 1);
+
+  ASSERT_TRUE(partie.oeffne(pfad("gut.kfd")));
+  EXPECT_EQ(optionen.count(), 1);
+  EXPECT_EQ(partie.spiel().zeile, 1u);
+  EXPECT_FALSE(partie.spiel().offen);
+  EXPECT_TRUE(partie.spiel().uhrLaeuft);
+  EXPECT_EQ(partie.spiel().uhrAnzeige, "0:1:1");
+}
+
+TEST_F(PartieTest, HintsCountTheSecretsAndJudgeAGuess)
+{
+  partie.rate({0, 1, 2, 3, 4, 5});
+  partie.setzeHilfen(true);
+  const auto erwartet = kf::moeglicheGeheimzahlen(kf::Vorrat::von({6, true}), kf::gespielteZeilen(partie.spiel()));
+  EXPECT_EQ(partie.moeglich(), erwartet.size());
+  EXPECT_TRUE(partie.urteil({9, 9, 9, 9, 9, 9}).startsWith("Diese Zahl kann nicht die gesuchte sein"));
+  partie.rate({0, 1, 2, 3, 4, 5});
+  const auto texte = partie.widersprueche();
+  ASSERT_EQ(texte.size(), 2u);
+  EXPECT_TRUE(texte[0].isEmpty());
+  EXPECT_TRUE(texte[1].contains("„Spiel 0“"));
+}
+
+TEST_F(PartieTest, TheTippRunsInTheBackgroundAndCanBeCancelled)
+{
+  spiel().setzeOptionen({12, 4, false, true});
+  partie.rate({0, 1, 2, 3, 0, 0});
+  QSignalSpy ende(&partie, &Partie::tippBeendet);
+  QSignalSpy gefunden(&partie, &Partie::tippGefunden);
+  partie.sucheTipp();
+  EXPECT_TRUE(partie.suchtTipp());
+  ASSERT_TRUE(ende.wait(30000));
+  ASSERT_EQ(gefunden.count(), 1);
+  const auto erwartet = kf::schlageVor({4, true}, kf::gespielteZeilen(partie.spiel()));
+  EXPECT_EQ(gefunden[0][0].value<kf::Ziffern>(), *erwartet.tipp);
+  EXPECT_FALSE(partie.suchtTipp());
+
+  spiel().setzeOptionen({15, 6, false, true});
+  partie.neustart();
+  partie.rate({0, 1, 2, 3, 4, 5});
+  partie.sucheTipp();
+  partie.brichTippAb();
+  ASSERT_TRUE(ende.wait(30000));
+  EXPECT_EQ(gefunden.count(), 1) << "no suggestion after cancelling";
+  EXPECT_TRUE(frage.fehler_.isEmpty());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+  testing::InitGoogleTest(&argc, argv);
+  QCoreApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
