@@ -114,6 +114,14 @@ void Tfrm_main::erzeugeAktionen()
     this->*b.aktion = aktion;
     addAction(aktion);  // so that shortcuts work wherever the focus is in the window
   }
+  // Qt's standard keys for the file commands; Ctrl+A and Ctrl+T are the game's own.
+  act_new->setShortcut(QKeySequence::New);
+  act_open->setShortcut(QKeySequence::Open);
+  act_save->setShortcut(QKeySequence::Save);
+  act_save_as->setShortcut(QKeySequence::SaveAs);
+  act_end->setShortcut(QKeySequence::Quit);
+  for (QAction* aktion : {act_new, act_open, act_save, act_save_as, act_end})
+    aktion->setShortcutContext(Qt::WindowShortcut);
   act_play->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
   act_play->setShortcutContext(Qt::WindowShortcut);
   act_hilfen->setCheckable(true);

@@ -60,6 +60,8 @@ private:
   // The one place that draws the game: board, clock, status bar, hints and the timer.
   void zeigeSpiel();
   void zeigeHilfen();
+  // The last rows for the guess dialog.
+  QStringList verlauf() const;
 
   // The commands: each asks its dialog, if any, and hands the result to the game.
   void act_neuExecute();

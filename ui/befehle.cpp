@@ -2,10 +2,12 @@
 // hands it to the game, which decides; the window redraws when the game reports back.
 #include "MainQuaz.h"
 
+#include "gespielt.h"
 #include "optionen_dlg.h"
 #include "spiel_dlg.h"
 
 #include <QAction>
+#include <QScreen>
 
 void Tfrm_main::act_neuExecute()
 {
@@ -40,6 +42,9 @@ void Tfrm_main::act_beendenExecute()
 void Tfrm_main::act_spielExecute()
 {
   dlg_spiel_->zeigeFuenfUndSechs(partie_.optionen().sechsStellen());
+  dlg_spiel_->setzeVerlauf(verlauf());
+  if (const QScreen* bildschirm = screen())
+    dlg_spiel_->platziere(frameGeometry(), bildschirm->availableGeometry());
   if (partie_.hilfen())
     dlg_spiel_->setzeUrteil([this](const kf::Ziffern& tipp) { return partie_.urteil(tipp); });
   else
@@ -48,6 +53,25 @@ void Tfrm_main::act_spielExecute()
   dlg_spiel_->setzeUrteil({});
   if (antwort == QDialog::Accepted && partie_.rate(dlg_spiel_->tipp()) == kf::Ausgang::gewonnen)
     dlg_spiel_->btn_resetClick();
+}
+
+QStringList Tfrm_main::verlauf() const
+{
+  // The last rows, oldest first, in the board's order: digits, gut, richtig.
+  const auto zeilen = kf::gespielteZeilen(partie_.spiel());
+  const int stellen = partie_.optionen().stellen();
+  QStringList texte;
+  for (std::size_t r = zeilen.size() > 5 ? zeilen.size() - 5 : 0; r < zeilen.size(); ++r) {
+    QString ziffern;
+    for (int c = 0; c < stellen; ++c)
+      ziffern += QString::number(zeilen[r].tipp[static_cast<std::size_t>(c)]);
+    texte << QStringLiteral("Spiel %1: %2  gut %3  richtig %4")
+                 .arg(r, 2)
+                 .arg(ziffern)
+                 .arg(zeilen[r].bewertung.gut)
+                 .arg(zeilen[r].bewertung.richtig);
+  }
+  return texte;
 }
 
 void Tfrm_main::act_optionenExecute()

@@ -12,7 +12,7 @@ Knoepfe erzeugeKnoepfe(QDialog* dialog, QRect ok, QRect abbrechen, QRect hilfe, 
     auto* k = new QPushButton(icon, text, dialog);
     k->setObjectName(name);
     k->setGeometry(wo);
-    k->setAutoDefault(false);
+    k->setAutoDefault(true);  // Enter on a focused button presses that button
     return k;
   };
   Knoepfe k{knopf(QStringLiteral("btn_ok"), {}, QStringLiteral("OK"), ok),

@@ -15,7 +15,8 @@ struct Knoepfe {
   QPushButton* hilfe;
 };
 
-// At the design's places: OK accepts and is the default, Abbrechen rejects, Hilfe (named
-// `hilfeName`) calls `hilfeGeklickt`.
+// At the design's places: OK accepts and is the default (Enter in a field), Abbrechen
+// rejects, Hilfe (named `hilfeName`) calls `hilfeGeklickt`. Enter on a focused button
+// presses that button.
 Knoepfe erzeugeKnoepfe(QDialog* dialog, QRect ok, QRect abbrechen, QRect hilfe, const QString& hilfeName,
                        std::function<void()> hilfeGeklickt);

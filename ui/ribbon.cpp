@@ -66,6 +66,19 @@ Ribbon::Ribbon(QWidget* eltern)
   connect(reiter_, &QTabBar::currentChanged, seiten_, &QStackedWidget::setCurrentIndex);
 }
 
+namespace {
+
+// The button shows its command's key beside the command's hint: "Öffnen (Strg+O)".
+void setzeKnopfAktion(QToolButton* knopf, QAction* aktion)
+{
+  knopf->setDefaultAction(aktion);
+  if (!aktion->shortcut().isEmpty())
+    knopf->setToolTip(QStringLiteral("%1 (%2)").arg(aktion->toolTip().trimmed(),
+                                                    aktion->shortcut().toString(QKeySequence::NativeText)));
+}
+
+}  // namespace
+
 void Ribbon::setzeAnwendungsmenue(QMenu* menue, const QIcon& icon)
 {
   menueKnopf_->setMenu(menue);
@@ -76,7 +89,7 @@ void Ribbon::fuegeSchnellzugriffHinzu(QAction* aktion)
 {
   auto* knopf = new QToolButton(this);
   knopf->setObjectName(QStringLiteral("rib_schnell_") + aktion->objectName());
-  knopf->setDefaultAction(aktion);
+  setzeKnopfAktion(knopf, aktion);
   knopf->setAutoRaise(true);
   knopf->setToolButtonStyle(Qt::ToolButtonIconOnly);
   knopf->setIconSize(QSize(16, 16));
@@ -113,7 +126,7 @@ void Ribbon::neueGruppe(int seite, const QString& gruppe, const QList<QAction*>&
   for (QAction* aktion : befehle) {
     auto* knopf = new QToolButton(gruppenRahmen);
     knopf->setObjectName(QStringLiteral("rib_knopf_") + aktion->objectName());
-    knopf->setDefaultAction(aktion);
+    setzeKnopfAktion(knopf, aktion);
     knopf->setAutoRaise(true);
     knopf->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     knopf->setIconSize(QSize(32, 32));

@@ -6,11 +6,14 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QFontDatabase>
 #include <QDragEnterEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -56,10 +59,55 @@ Ziffernfeld::Ziffernfeld(QWidget* eltern) : QSpinBox(eltern)
   // Tiles land on the field, not as text in its editor.
   lineEdit()->setAcceptDrops(false);
   setAcceptDrops(true);
-  connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-    if (text.size() == 1 && text.at(0).isDigit())
+  lineEdit()->installEventFilter(this);
+}
+
+void Ziffernfeld::keyPressEvent(QKeyEvent* ereignis)
+{
+  if ((ereignis->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    const int taste = ereignis->key();
+    if (taste >= Qt::Key_0 && taste <= Qt::Key_9) {
+      // The digit replaces the field's, wherever the caret is and also in an emptied field.
+      setValue(taste - Qt::Key_0);
+      lineEdit()->setText(textFromValue(value()));
+      selectAll();
       Q_EMIT zifferGetippt();
-  });
+      return;
+    }
+    if (taste == Qt::Key_Backspace || taste == Qt::Key_Left) {
+      Q_EMIT zurueck();
+      return;
+    }
+    if (taste == Qt::Key_Right) {
+      Q_EMIT vor();
+      return;
+    }
+  }
+  QSpinBox::keyPressEvent(ereignis);
+}
+
+void Ziffernfeld::focusInEvent(QFocusEvent* ereignis)
+{
+  QSpinBox::focusInEvent(ereignis);
+  selectAll();
+}
+
+bool Ziffernfeld::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+  // A click places the caret when the button is released: select the digit after that.
+  if (objekt == lineEdit() && ereignis->type() == QEvent::MouseButtonRelease)
+    QTimer::singleShot(0, this, [this] { selectAll(); });
+  return QSpinBox::eventFilter(objekt, ereignis);
+}
+
+void Ziffernfeld::fixup(QString& text) const
+{
+  // An emptied field, or a lone sign, is a 0 – never the digit it held before.
+  const QString rein = text.trimmed();
+  if (rein.isEmpty() || rein == QLatin1String("-") || rein == QLatin1String("+"))
+    text = QStringLiteral("0");
+  else
+    QSpinBox::fixup(text);
 }
 
 int Ziffernfeld::ziffer() const
@@ -99,8 +147,25 @@ Ziffernkachel::Ziffernkachel(int ziffer, QWidget* eltern)
   setFont(schrift);
   setAlignment(Qt::AlignCenter);
   setCursor(Qt::OpenHandCursor);
-  resize(std::max(11, fontMetrics().horizontalAdvance(text()) + 2), 20);
-  setAccessibleName(QStringLiteral("Ziffer %1").arg(ziffer));
+  resize(std::max(20, fontMetrics().horizontalAdvance(text()) + 8), 22);
+  setAccessibleName(QStringLiteral("Kachel %1").arg(ziffer));
+  setAccessibleDescription(QStringLiteral("Auf ein Ziffernfeld ziehen"));
+}
+
+void Ziffernkachel::paintEvent(QPaintEvent*)
+{
+  // A small raised tile: a face in the button colour with a border, the digit on it.
+  QPainter maler(this);
+  maler.setRenderHint(QPainter::Antialiasing);
+  const QRectF flaeche = QRectF(rect()).adjusted(0.5, 0.5, -1.5, -1.5);
+  maler.setPen(QPen(palette().color(QPalette::Shadow), 1));
+  maler.setBrush(palette().color(QPalette::Dark));
+  maler.drawRoundedRect(flaeche.translated(1, 1), 3, 3);
+  maler.setPen(QPen(palette().color(QPalette::Mid), 1));
+  maler.setBrush(palette().color(QPalette::Button));
+  maler.drawRoundedRect(flaeche, 3, 3);
+  maler.setPen(palette().color(QPalette::ButtonText));
+  maler.drawText(flaeche, Qt::AlignCenter, text());
 }
 
 void Ziffernkachel::mousePressEvent(QMouseEvent* ereignis)
@@ -145,7 +210,12 @@ Tdlg_spiel::Tdlg_spiel(QWidget* eltern)
     // Queued: the field finishes taking the key before the focus moves on.
     connect(feld, &Ziffernfeld::zifferGetippt, this, [this, i] { naechstesFeld(i); },
             Qt::QueuedConnection);
-    connect(feld, &QSpinBox::valueChanged, this, &Tdlg_spiel::zeigeUrteil);
+    connect(feld, &Ziffernfeld::zurueck, this, [this, i] { vorigesFeld(i); }, Qt::QueuedConnection);
+    connect(feld, &Ziffernfeld::vor, this, [this, i] { naechstesFeld(i); }, Qt::QueuedConnection);
+    connect(feld, &QSpinBox::valueChanged, this, [this, i] {
+      feldGeaendert(i);
+      zeigeUrteil();
+    });
     connect(feld, &Ziffernfeld::kachelAbgelegt, this,
             [this, i](const QString& kachelName, QPoint wo) { ablegenAufFeld(i, kachelName, wo); });
     spe_zahl[static_cast<std::size_t>(i)] = feld;
@@ -158,6 +228,7 @@ Tdlg_spiel::Tdlg_spiel(QWidget* eltern)
                            .arg(QLatin1String(kZiffernWorte[ziffer]))
                            .arg(reihe == 0 ? QString() : QString::number(reihe)));
       k->move(kKachelLinks[reihe][ziffer], kKachelOben[reihe]);
+      zuhause_[static_cast<std::size_t>(reihe * 10 + ziffer)] = k->pos();
       connect(k, &Ziffernkachel::ziehen, this, &Tdlg_spiel::starteZiehen);
       kacheln[static_cast<std::size_t>(reihe * 10 + ziffer)] = k;
     }
@@ -172,7 +243,7 @@ Tdlg_spiel::Tdlg_spiel(QWidget* eltern)
   btn_reset = new QPushButton(QStringLiteral("&Reset"), this);
   btn_reset->setObjectName(QStringLiteral("btn_reset"));
   btn_reset->setGeometry(432, 8, 81, 25);
-  btn_reset->setAutoDefault(false);
+  btn_reset->setAutoDefault(true);
   connect(btn_reset, &QPushButton::clicked, this, &Tdlg_spiel::btn_resetClick);
 
   // Between the group box and the tiles. Tiles are dropped through it and drawn over it.
@@ -184,6 +255,17 @@ Tdlg_spiel::Tdlg_spiel(QWidget* eltern)
   lbl_urteil->setAttribute(Qt::WA_TransparentForMouseEvents);
   lbl_urteil->lower();
   lbl_urteil->hide();
+
+  // The free area right of the tiles: the last rows of the game, to look at while guessing.
+  lbl_verlauf_ = new QLabel(this);
+  lbl_verlauf_->setObjectName(QStringLiteral("lbl_verlauf"));
+  lbl_verlauf_->setGeometry(340, 150, 220, 92);
+  lbl_verlauf_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+  lbl_verlauf_->setTextFormat(Qt::PlainText);
+  lbl_verlauf_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  lbl_verlauf_->setAccessibleName(QStringLiteral("Letzte Zeilen"));
+  lbl_verlauf_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  lbl_verlauf_->lower();
 
   setTabOrder(spe_zahl[5], btn_ok);
   setTabOrder(btn_ok, btn_cancel);
@@ -229,6 +311,66 @@ void Tdlg_spiel::btn_resetClick()
     feld->setValue(5);
   for (std::size_t i = 0; i < kacheln.size(); ++i)
     kacheln[i]->move(30 * static_cast<int>(i % 10 + 1), 180);
+  for (auto& liste : geparkt_)
+    liste.clear();
+}
+
+void Tdlg_spiel::feldGeaendert(int feld)
+{
+  if (legtAb_)
+    return;
+  auto& liste = geparkt_[static_cast<std::size_t>(feld)];
+  for (auto* k : liste) {
+    const auto index = static_cast<std::size_t>(std::find(kacheln.begin(), kacheln.end(), k) - kacheln.begin());
+    k->move(zuhause_[index]);
+  }
+  liste.clear();
+}
+
+void Tdlg_spiel::parke(Ziffernkachel* k, int feld)
+{
+  for (auto& liste : geparkt_)
+    std::erase(liste, k);
+  if (feld >= 0)
+    geparkt_[static_cast<std::size_t>(feld)].push_back(k);
+  k->raise();  // the tile dropped last lies on top
+}
+
+void Tdlg_spiel::setzeVerlauf(const QStringList& zeilen)
+{
+  lbl_verlauf_->setText(zeilen.join(QLatin1Char('\n')));
+}
+
+void Tdlg_spiel::platziere(const QRect& hauptfenster, const QRect& bildschirm)
+{
+  const QSize groesse = frameGeometry().size();
+  std::optional<QPoint> ziel;
+  if (hauptfenster.right() + groesse.width() < bildschirm.right())
+    ziel = QPoint(hauptfenster.right() + 1, hauptfenster.top());
+  else if (hauptfenster.left() - groesse.width() >= bildschirm.left())
+    ziel = QPoint(hauptfenster.left() - groesse.width(), hauptfenster.top());
+  else
+    ziel = verschoben_;
+  if (!ziel)
+    return;  // Qt's own place: over the main window
+  ziel->setY(std::clamp(ziel->y(), bildschirm.top(), std::max(bildschirm.top(), bildschirm.bottom() - groesse.height())));
+  gesetzt_ = *ziel;
+  move(*ziel);
+}
+
+void Tdlg_spiel::showEvent(QShowEvent* ereignis)
+{
+  QDialog::showEvent(ereignis);
+  // Every showing starts in field 1 with its digit selected, so typing replaces it.
+  spe_zahl[0]->setFocus(Qt::OtherFocusReason);
+  spe_zahl[0]->selectAll();
+}
+
+void Tdlg_spiel::moveEvent(QMoveEvent* ereignis)
+{
+  QDialog::moveEvent(ereignis);
+  if (isVisible() && pos() != gesetzt_)
+    verschoben_ = pos();
 }
 
 Ziffernkachel* Tdlg_spiel::kachel(const QString& name) const
@@ -241,12 +383,15 @@ Ziffernkachel* Tdlg_spiel::kachel(const QString& name) const
 
 void Tdlg_spiel::enddrag(QLabel* k, QWidget* ziel, int x, int y)
 {
+  auto* kachel = static_cast<Ziffernkachel*>(k);
   const auto feld = std::find(spe_zahl.begin(), spe_zahl.end(), ziel);
   if (feld != spe_zahl.end()) {
     // Parked just below the group box, under the field it was dropped on.
     k->move((*feld)->x() + 140, 80);
+    parke(kachel, static_cast<int>(feld - spe_zahl.begin()));
   } else if (ziel == this && y > 20 && y < frameGeometry().height()) {
     k->move(x, y);
+    parke(kachel, -1);
     k->repaint();
   } else {
     k->repaint();
@@ -291,7 +436,9 @@ void Tdlg_spiel::ablegenAufFeld(int feld, const QString& kachelName, QPoint wo)
   if (k == nullptr)
     return;
   auto* ziel = spe_zahl[static_cast<std::size_t>(feld)];
+  legtAb_ = true;
   ziel->setValue(k->ziffer());
+  legtAb_ = false;
   enddrag(k, ziel, wo.x(), wo.y());
 }
 
@@ -303,7 +450,9 @@ void Tdlg_spiel::starteZiehen(Ziffernkachel* k)
   drag->setMimeData(daten);
   drag->setPixmap(k->grab());
   drag->setHotSpot(k->rect().center());
+  QGuiApplication::setOverrideCursor(Qt::ClosedHandCursor);
   const bool abgelehnt = ziehe(*drag) == Qt::IgnoreAction;
+  QGuiApplication::restoreOverrideCursor();
   drag->deleteLater();
   if (abgelehnt)
     enddrag(k, nullptr, 0, 0);
@@ -320,4 +469,12 @@ void Tdlg_spiel::naechstesFeld(int feld)
     }
   }
   btn_ok->setFocus(Qt::TabFocusReason);
+}
+
+void Tdlg_spiel::vorigesFeld(int feld)
+{
+  if (feld > 0) {
+    spe_zahl[static_cast<std::size_t>(feld - 1)]->setFocus(Qt::BacktabFocusReason);
+    spe_zahl[static_cast<std::size_t>(feld - 1)]->selectAll();
+  }
 }

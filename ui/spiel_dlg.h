@@ -11,6 +11,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QDrag;
 class QGroupBox;
@@ -19,7 +21,8 @@ class QPushButton;
 // The MIME type of a dragged tile; its data is the tile's object name.
 inline constexpr char kZiffernMime[] = "application/x-knobelfux-ziffer";
 
-// One digit field: 0 to 9, one character; an empty field or a lone sign reads 0.
+// One digit field: 0 to 9, one character; an empty field or a lone sign reads 0. A typed
+// digit replaces the field's digit, whatever is selected; focus and clicks select it.
 class Ziffernfeld : public QSpinBox {
   Q_OBJECT
 public:
@@ -27,10 +30,16 @@ public:
   int ziffer() const;
 
 Q_SIGNALS:
-  void zifferGetippt();
+  void zifferGetippt();  // on to the next field
+  void zurueck();        // Backspace or Left: the field before
+  void vor();            // Right: the next field
   void kachelAbgelegt(const QString& kachel, QPoint wo);
 
 protected:
+  void keyPressEvent(QKeyEvent* ereignis) override;
+  void focusInEvent(QFocusEvent* ereignis) override;
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+  void fixup(QString& text) const override;
   void dragEnterEvent(QDragEnterEvent* ereignis) override;
   void dragMoveEvent(QDragMoveEvent* ereignis) override;
   void dropEvent(QDropEvent* ereignis) override;
@@ -48,6 +57,7 @@ Q_SIGNALS:
   void ziehen(Ziffernkachel* kachel);
 
 protected:
+  void paintEvent(QPaintEvent* ereignis) override;
   void mousePressEvent(QMouseEvent* ereignis) override;
   void mouseMoveEvent(QMouseEvent* ereignis) override;
 
@@ -84,6 +94,12 @@ public:
 
   // Every field to 5; each digit's three tiles stacked at (30 × (digit + 1), 180).
   void btn_resetClick();
+
+  // Beside the main window (its frame) where the screen has room, otherwise where the
+  // player last put the dialog.
+  void platziere(const QRect& hauptfenster, const QRect& bildschirm);
+  // The last rows of the game, shown to the right of the tiles.
+  void setzeVerlauf(const QStringList& zeilen);
   // Where a tile goes after a drag: under the field it was dropped on, to the drop point on
   // the free surface, or back where it was when nothing took it.
   void enddrag(QLabel* kachel, QWidget* ziel, int x, int y);
@@ -97,6 +113,8 @@ Q_SIGNALS:
   void hilfeAngefordert(Hilfethema thema);
 
 protected:
+  void showEvent(QShowEvent* ereignis) override;
+  void moveEvent(QMoveEvent* ereignis) override;
   void dragEnterEvent(QDragEnterEvent* ereignis) override;
   void dragMoveEvent(QDragMoveEvent* ereignis) override;
   void dropEvent(QDropEvent* ereignis) override;
@@ -106,7 +124,17 @@ private:
   void starteZiehen(Ziffernkachel* kachel);
   void ablegenAufFeld(int feld, const QString& kachelName, QPoint wo);
   void naechstesFeld(int feld);
+  void vorigesFeld(int feld);
   void zeigeUrteil();
+  // A field's digit changed otherwise than by a drop: the tiles under it go home.
+  void feldGeaendert(int feld);
+  void parke(Ziffernkachel* kachel, int feld);
 
   std::function<QString(const kf::Ziffern&)> urteil_;
+  QLabel* lbl_verlauf_ = nullptr;
+  std::array<std::vector<Ziffernkachel*>, kf::kZiffernMax> geparkt_;  // tiles under each field
+  std::array<QPoint, 30> zuhause_{};  // each tile's place in the stacks
+  bool legtAb_ = false;
+  std::optional<QPoint> verschoben_;  // where the player last put the dialog
+  std::optional<QPoint> gesetzt_;     // ... as opposed to where we put it
 };

@@ -55,8 +55,11 @@ public:
   int modal(QDialog& dialog) override
   {
     dialogNamen.push_back(dialog.objectName());
+    if (echteDialoge)
+      return dialog.exec();
     return nimm(dialoge, "Dialog")(dialog);
   }
+  bool echteDialoge = false;  // run the windows' own dialogs for real (keys sent by a timer)
   void fehler(const QString& meldung) override { fehlerMeldungen.push_back(meldung); }
   void information(const QString& meldung) override { informationen.push_back(meldung); }
 

@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -123,6 +125,45 @@ TEST_F(Spielen, RepeatedDigitsAreAcceptedWhateverDoppeltSays)
     rate({5, 5, 5, 5, 5, 5});
     EXPECT_EQ(text(0, 3), "5");
     EXPECT_EQ(z().spiel().zeile, 1u);
+  }
+}
+
+// Types `zug` and Enter into the modal dialog as soon as it is shown and has the keyboard.
+void tippeInDenDialog(const char* zug, int versuche = 500)
+{
+  auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+  if (dialog == nullptr || QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() != dialog) {
+    if (versuche > 0)
+      QTimer::singleShot(10, [zug, versuche] { tippeInDenDialog(zug, versuche - 1); });
+    else
+      ADD_FAILURE() << "no dialog with the keyboard";
+    return;
+  }
+  for (const char* c = zug; *c != 0; ++c) {
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(Qt::Key_0 + (*c - '0')));
+    QApplication::processEvents();
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  if (dialog->isVisible()) {
+    ADD_FAILURE() << "Enter did not close the dialog";
+    dialog->reject();
+  }
+}
+
+// The player at the keyboard: Ctrl+A, six digits, Enter – on the first showing and on
+// every later one, whatever was left selected or focused before.
+TEST_F(Spielen, CtrlADigitsEnterPlaysExactlyThoseDigitsEveryTime)
+{
+  frage->echteDialoge = true;
+  z().spiel().gesucht = {9, 9, 9, 9, 9, 8};
+  const char* zuege[] = {"123456", "987650", "555505"};
+  for (int r = 0; r < 3; ++r) {
+    QTimer::singleShot(0, [zug = zuege[r]] { tippeInDenDialog(zug); });
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    QTest::keyClick(fenster.get(), Qt::Key_A, Qt::ControlModifier);
+    for (int c = 0; c < 6; ++c)
+      EXPECT_EQ(text(r, c), QString(QLatin1Char(zuege[r][c]))) << "row " << r << ", digit " << c;
   }
 }
 
@@ -268,6 +309,97 @@ TEST_F(Ziehen, TypingADigitMovesOnAndEmptyOrASignReadsZero)
   editor->setText(QStringLiteral("-"));
   EXPECT_EQ(dlg.spe_zahl[1]->ziffer(), 0);
   EXPECT_EQ(editor->maxLength(), 1);
+}
+
+TEST_F(Ziehen, EnterOnAFocusedButtonPressesThatButton)
+{
+  dlg.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+  QSignalSpy hilfe(&dlg, &Tdlg_spiel::hilfeAngefordert);
+  dlg.btm_help->setFocus();
+  QTest::keyClick(dlg.btm_help, Qt::Key_Return);
+  EXPECT_EQ(hilfe.count(), 1);
+  EXPECT_TRUE(dlg.isVisible());
+
+  dlg.spe_zahl[0]->setValue(9);
+  dlg.btn_reset->setFocus();
+  QTest::keyClick(dlg.btn_reset, Qt::Key_Return);
+  EXPECT_EQ(dlg.spe_zahl[0]->value(), 5) << "reset";
+  EXPECT_TRUE(dlg.isVisible()) << "and still open";
+
+  dlg.btn_cancel->setFocus();
+  QTest::keyClick(dlg.btn_cancel, Qt::Key_Return);
+  EXPECT_EQ(dlg.result(), int(QDialog::Rejected));
+  EXPECT_FALSE(dlg.isVisible());
+
+  Tdlg_optionen optionen;
+  optionen.show();
+  optionen.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&optionen));
+  optionen.btn_cancel->setFocus();
+  QTest::keyClick(optionen.btn_cancel, Qt::Key_Return);
+  EXPECT_EQ(optionen.result(), int(QDialog::Rejected));
+}
+
+TEST_F(Ziehen, FieldsSelectTheirDigitAndTheArrowsAndBackspaceMove)
+{
+  dlg.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+  EXPECT_TRUE(dlg.spe_zahl[0]->hasFocus()) << "every showing starts in field 1";
+  auto* editor = dlg.spe_zahl[2]->findChild<QLineEdit*>();
+  QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(2, 5));
+  QApplication::processEvents();
+  EXPECT_TRUE(dlg.spe_zahl[2]->hasFocus());
+  EXPECT_EQ(editor->selectedText(), "5");
+
+  const auto taste = [](Qt::Key k) {
+    QTest::keyClick(QApplication::focusWidget(), k);
+    QApplication::processEvents();
+  };
+  taste(Qt::Key_Right);
+  EXPECT_TRUE(dlg.spe_zahl[3]->hasFocus());
+  taste(Qt::Key_Backspace);
+  taste(Qt::Key_Left);
+  EXPECT_TRUE(dlg.spe_zahl[1]->hasFocus());
+  taste(Qt::Key_4);
+  EXPECT_EQ(dlg.spe_zahl[1]->value(), 4);
+  EXPECT_TRUE(dlg.spe_zahl[2]->hasFocus());
+}
+
+TEST_F(Ziehen, AnEmptiedFieldPlaysZero)
+{
+  dlg.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+  dlg.spe_zahl[1]->setValue(7);
+  dlg.spe_zahl[1]->setFocus();
+  dlg.spe_zahl[1]->selectAll();
+  QTest::keyClick(dlg.spe_zahl[1], Qt::Key_Delete);
+  QTest::keyClick(dlg.spe_zahl[1], Qt::Key_Return);
+  EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
+  EXPECT_EQ(dlg.tipp()[1], 0u);
+  EXPECT_EQ(dlg.spe_zahl[1]->value(), 0) << "the field says what is played";
+}
+
+TEST_F(Ziehen, ATileUnderAFieldGoesHomeWhenTheFieldChangesOtherwise)
+{
+  auto* sieben = dlg.kachel("lbl_sieben");
+  auto* zwei = dlg.kachel("lbl_zwei1");
+  const QPoint zuhause = sieben->pos();
+  lasseFallen(dlg.spe_zahl[2], QPoint(5, 5), QStringLiteral("lbl_sieben"));
+  lasseFallen(dlg.spe_zahl[2], QPoint(5, 5), QStringLiteral("lbl_zwei1"));
+  EXPECT_EQ(sieben->pos(), zwei->pos()) << "both under the field";
+  EXPECT_EQ(dlg.children().indexOf(zwei), dlg.children().size() - 1) << "the last one on top";
+
+  dlg.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+  dlg.spe_zahl[2]->setFocus();
+  QTest::keyClick(dlg.spe_zahl[2], Qt::Key_3);
+  EXPECT_EQ(sieben->pos(), zuhause);
+  EXPECT_NE(zwei->pos(), sieben->pos());
+
+  lasseFallen(dlg.spe_zahl[4], QPoint(5, 5), QStringLiteral("lbl_sieben"));
+  dlg.setzeTipp({0, 0, 0, 0, 1, 0});  // as Tipp fills it
+  EXPECT_EQ(sieben->pos(), zuhause);
 }
 
 TEST_F(Ziehen, EnterConfirmsFromAField)
