@@ -1,9 +1,4 @@
 # Warnings for every target of ours; errors too when KNOBELFUX_WERROR is on (CI).
-#
-# The windows (ui/) and their tests (tests/qt/) still index with int in a few places and are
-# being reworked: there -Wsign-conversion warns but does not fail the build yet. Drop a folder
-# from this list once it builds without sign-conversion warnings.
-set(KNOBELFUX_SIGN_CONVERSION_NUR_WARNUNG ui tests/qt)
 
 function(knobelfux_warnings target)
   if(MSVC)
@@ -13,10 +8,11 @@ function(knobelfux_warnings target)
       -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
       -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual
       $<$<BOOL:${KNOBELFUX_WERROR}>:-Werror>)
-    get_target_property(ordner ${target} SOURCE_DIR)
-    file(RELATIVE_PATH ordner "${PROJECT_SOURCE_DIR}" "${ordner}")
-    if(ordner IN_LIST KNOBELFUX_SIGN_CONVERSION_NUR_WARNUNG)
-      target_compile_options(${target} PRIVATE $<$<BOOL:${KNOBELFUX_WERROR}>:-Wno-error=sign-conversion>)
-    endif()
   endif()
+endfunction()
+
+# Qt's stricter rules for the program's own Qt code: no implicit QString from a char array,
+# no narrowing in a connect.
+function(knobelfux_qt_streng target)
+  target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
 endfunction()

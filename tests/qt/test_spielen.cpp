@@ -193,7 +193,7 @@ TEST_F(Ziehen, DropOnAFieldSetsItAndParksTheTileUnderIt)
 {
   const int links[] = {156, 199, 243, 287, 328, 370};
   const char* kacheln[] = {"lbl_null", "lbl_drei1", "lbl_sieben", "lbl_neun2", "lbl_eins", "lbl_acht1"};
-  for (int i = 0; i < 6; ++i) {
+  for (std::size_t i = 0; i < 6; ++i) {
     lasseFallen(dlg.spe_zahl[i], QPoint(8, 8), QLatin1String(kacheln[i]));
     auto* k = dlg.kachel(QLatin1String(kacheln[i]));
     EXPECT_EQ(k->pos(), QPoint(links[i], 80)) << kacheln[i];
