@@ -14,8 +14,8 @@
 
 void Tfrm_main::leseEinstellungen()
 {
-  QSettings speicher;
-  const auto gelesen = kf::einstellungen::lese(speicher);
+  const auto speicher = kf::einstellungen::oeffne();
+  const auto gelesen = kf::einstellungen::lese(*speicher);
   const auto& w = gelesen.werte;
   if (w.links || w.oben)
     move(w.links.value_or(x()), w.oben.value_or(y()));
@@ -30,7 +30,7 @@ void Tfrm_main::leseEinstellungen()
   if (w.hilfen)  // the first count needs every secret of the setup: built while the splash shows
     vorrat_ = std::async(std::launch::async, [art = aufbau()] { kf::Vorrat::von(art); });
   if (!gelesen.fehler.isEmpty())
-    frage_->fehler(this, gelesen.fehler + QStringLiteral(" Registry konnte nicht gelesen werden."));
+    frage_->fehler(this, gelesen.fehler);
 }
 
 void Tfrm_main::sichtbarPlatzieren()
@@ -59,10 +59,10 @@ void Tfrm_main::schreibeEinstellungen()
   kf::einstellungen::Werte w{normal.top(), normal.left(), normal.width(), normal.height(),
                              spiel.spiele, spiel.ziffern, spiel.zeit, spiel.doppelt,
                              act_hilfen->isChecked()};
-  QSettings speicher;
-  const QString fehler = kf::einstellungen::schreibe(speicher, w);
+  const auto speicher = kf::einstellungen::oeffne();
+  const QString fehler = kf::einstellungen::schreibe(*speicher, w);
   if (!fehler.isEmpty())
-    frage_->fehler(this, fehler + QStringLiteral(" in Registry konnte nicht geschrieben werden."));
+    frage_->fehler(this, fehler);
 }
 
 void Tfrm_main::closeEvent(QCloseEvent* ereignis)

@@ -1,5 +1,6 @@
 // The window tests' main(): one application object for all of them, always headless.
 #include "anwendung.h"
+#include "einstellungen.h"
 #include "fenster.h"
 
 #include <gtest/gtest.h>
@@ -20,5 +21,6 @@ int main(int argc, char** argv)
   einstellungsOrdner() = einstellungen.path();
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, einstellungen.path());
+  QSettings::setPath(kf::einstellungen::format(), QSettings::UserScope, einstellungen.path());
   return RUN_ALL_TESTS();
 }
