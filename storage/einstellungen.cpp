@@ -78,15 +78,16 @@ QString dateiName(const QSettings& speicher)
   return QDir::toNativeSeparators(speicher.fileName());
 }
 
-// Why a file that exists cannot be read, in German; empty if it can be read after all.
-// QSettings only says that it could not.
-QString warumUnlesbar(const QString& pfad)
+// Why the settings file cannot be read, in German; nothing when it can be read or does not
+// exist (a first run). QSettings only says that some file of the store could not be read,
+// and that may be one of the system-wide files it falls back on.
+std::optional<QString> warumUnlesbar(const QString& pfad)
 {
 #ifdef Q_OS_UNIX
   const QByteArray name = QFile::encodeName(pfad);
   struct stat info {};
   if (::stat(name.constData(), &info) != 0)
-    return systemGrund(errno);
+    return errno == ENOENT ? std::nullopt : std::optional(systemGrund(errno));
   if (S_ISDIR(info.st_mode))
     return systemGrund(EISDIR);
   // Without blocking: never wait for a writer of a pipe.
@@ -94,15 +95,34 @@ QString warumUnlesbar(const QString& pfad)
   if (handle < 0)
     return systemGrund(errno);
   ::close(handle);
-  return {};
+  return std::nullopt;
 #else
-  if (QFileInfo(pfad).isDir())
+  const QFileInfo info(pfad);
+  if (!info.exists())
+    return std::nullopt;
+  if (info.isDir())
     return systemGrund(EISDIR);
   QFile datei(pfad);
   if (!datei.open(QIODevice::ReadOnly))
     return systemGrund(datei.errorString());
-  return {};
+  return std::nullopt;
 #endif
+}
+
+// Whether the settings file holds every value of `reihe`, as read by our own reader.
+template <typename Reihe>
+bool stehtInDerDatei(const QString& pfad, const Reihe& reihe)
+{
+  if (!QFileInfo(pfad).isFile())
+    return false;
+  QFile datei(pfad);
+  QSettings::SettingsMap werte;
+  if (!datei.open(QIODevice::ReadOnly) || !leseDatei(datei, werte))
+    return false;
+  for (const auto& [schluessel, wert] : reihe)
+    if (wert && werte.value(QLatin1String(schluessel)).toString() != QString::number(*wert))
+      return false;
+  return true;
 }
 
 // A key that reads back as itself from a "key=value" line under [General].
@@ -207,12 +227,12 @@ Gelesen lese(QSettings& speicher)
 {
   Gelesen ergebnis{vorgaben(), {}};
   if (speicher.status() == QSettings::AccessError) {
-    const QString grund = warumUnlesbar(speicher.fileName());
-    ergebnis.fehler = QStringLiteral("Die Einstellungsdatei %1 kann nicht gelesen werden%2; "
-                                     "es gelten die Standardwerte.")
-                          .arg(dateiName(speicher),
-                               grund.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(grund));
-    return ergebnis;
+    if (const auto grund = warumUnlesbar(speicher.fileName())) {
+      ergebnis.fehler = QStringLiteral("Die Einstellungsdatei %1 kann nicht gelesen werden (%2); "
+                                       "es gelten die Standardwerte.")
+                            .arg(dateiName(speicher), *grund);
+      return ergebnis;
+    }
   }
 
   bool erstlauf = true;
@@ -268,9 +288,10 @@ QString schreibe(QSettings& speicher, const Werte& werte)
     if (wert)
       speicher.setValue(QLatin1String(schluessel), *wert);
   speicher.sync();
-  // QSettings keeps the first trouble it met: a FormatError of the file as it was read says
-  // nothing about this write. Only an AccessError means the file was not written.
-  if (speicher.status() == QSettings::AccessError)
+  // QSettings keeps the first trouble it met: a syntax error of the file as it was read, or
+  // a system-wide file it could not read, says nothing about this write, and hides a
+  // failure of it. So after any trouble the file itself tells whether it was written.
+  if (speicher.status() != QSettings::NoError && !stehtInDerDatei(speicher.fileName(), reihe))
     return fehler;
   return {};
 }

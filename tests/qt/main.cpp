@@ -22,5 +22,8 @@ int main(int argc, char** argv)
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, einstellungen.path());
   QSettings::setPath(kf::einstellungen::format(), QSettings::UserScope, einstellungen.path());
+  // The system-wide files the store falls back on, too.
+  QSettings::setPath(kf::einstellungen::format(), QSettings::SystemScope,
+                     einstellungen.path() + QStringLiteral("/system"));
   return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 #include "fenster.h"
 #include "spieldatei.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -188,6 +189,31 @@ TEST_F(Speicher, AFileThatCannotBeReadGivesDefaultsAndSaysSoOnce)
   EXPECT_EQ(g.fehler, "Die Einstellungsdatei " + gesperrt
                           + " kann nicht gelesen werden (Zugriff verweigert); es gelten die Standardwerte.");
   EXPECT_EQ(g.werte.spiele, 15);
+}
+
+TEST(SpeicherSystemweit, AnUnreadableSystemFileSpoilsNeitherReadingNorWriting)
+{
+  QTemporaryDir ordner;
+  const QString name = QCoreApplication::organizationName() + '/' + QCoreApplication::applicationName() + ".conf";
+  QSettings::setPath(e::format(), QSettings::UserScope, ordner.filePath("benutzer"));
+  QSettings::setPath(e::format(), QSettings::SystemScope, ordner.filePath("system"));
+  // The system-wide file that the store falls back on cannot be read; the user's can.
+  ASSERT_TRUE(QDir().mkpath(ordner.filePath("system/" + name)));
+  ASSERT_TRUE(QDir().mkpath(ordner.filePath("benutzer/") + QCoreApplication::organizationName()));
+  schreibeText(ordner.filePath("benutzer/" + name), "[General]\ntop=1\nleft=1\nwidth=400\nheight=400\n"
+                                                    "spiele=12\nziffern=6\nzeit=0\ndoppelt=1\n");
+  const auto speicher = e::oeffne();
+  const auto status = speicher->status();
+  const auto g = e::lese(*speicher);
+  const QString fehler = e::schreibe(*speicher, e::vorgaben());
+  const QByteArray geschrieben = leseText(ordner.filePath("benutzer/" + name));
+  QSettings::setPath(e::format(), QSettings::UserScope, einstellungsOrdner());
+  QSettings::setPath(e::format(), QSettings::SystemScope, einstellungsOrdner() + "/system");  // as main() has it
+  EXPECT_EQ(status, QSettings::AccessError) << "QSettings reports the system-wide file";
+  EXPECT_EQ(g.fehler, QString());
+  EXPECT_EQ(g.werte.spiele, 12);
+  EXPECT_EQ(fehler, QString());
+  EXPECT_TRUE(geschrieben.contains("spiele=15"));
 }
 
 TEST(SpeicherSchreiben, AnUnwritableStoreGivesTheErrorText)
