@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -337,9 +338,11 @@ class MitKaputterEinstellungsdatei : public MitFenster {
 protected:
   void vorEinrichten() override
   {
+    const QString datei = e::oeffne()->fileName();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(datei).path()));
     // A line Qt's own format takes for a syntax error.
-    schreibeText(e::oeffne()->fileName(), "[General\ntop=40\nleft=30\nwidth=480\nheight=640\n"
-                                          "spiele=12\nziffern=4\nzeit=1\ndoppelt=0\n");
+    schreibeText(datei, "[General\ntop=40\nleft=30\nwidth=480\nheight=640\n"
+                        "spiele=12\nziffern=4\nzeit=1\ndoppelt=0\n");
   }
 };
 
