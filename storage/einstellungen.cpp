@@ -165,7 +165,9 @@ std::unique_ptr<QSettings> oeffne()
 
 bool leseDatei(QIODevice& geraet, QSettings::SettingsMap& werte)
 {
-  const QByteArray bytes = geraet.read(kHoechstensBytes);
+  QByteArray bytes = geraet.read(kHoechstensBytes);
+  if (bytes.startsWith("\xEF\xBB\xBF"))  // saved by an editor that marks UTF-8
+    bytes.remove(0, 3);
   QString abschnitt;
   for (const QByteArray& roh : bytes.split('\n')) {
     const QString zeile = QString::fromUtf8(roh).trimmed();

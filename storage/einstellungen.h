@@ -45,11 +45,11 @@ std::unique_ptr<QSettings> oeffne();
 // gigabytes. Registered on the first call.
 QSettings::Format format();
 // The format's reader and writer, for QSettings (and for a fuzzer). The reader takes
-// "key=value" lines of at most the file's first 64 KiB as texts; "[General]" and comment lines
-// (";" or "#") are skipped, a line of another section "[x]" gives the key "x/key", and any
-// other line is passed over. It never fails. The writer writes "[General]" and "key=value"
-// lines: integers and flags as numbers, texts as they are; a key or a text that would not
-// read back the same is left out.
+// "key=value" lines (UTF-8, a byte-order mark allowed) of at most the file's first 64 KiB
+// as texts; "[General]" and comment lines (";" or "#") are skipped, a line of another
+// section "[x]" gives the key "x/key", and any other line is passed over. It never fails.
+// The writer writes "[General]" and "key=value" lines: integers and flags as numbers,
+// texts as they are; a key or a text that would not read back the same is left out.
 bool leseDatei(QIODevice& geraet, QSettings::SettingsMap& werte);
 bool schreibeDatei(QIODevice& geraet, const QSettings::SettingsMap& werte);
 

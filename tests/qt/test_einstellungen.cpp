@@ -133,7 +133,7 @@ TEST_F(Speicher, WritesAllNineValuesAsPlainIntegerLines)
 TEST_F(Speicher, AValueIsNeverTakenApartAsAQtVariant)
 {
   // As Qt writes a 32-bit integer that claims 26.8 GB of data: never read as a variant.
-  schreibeText(datei, "; von Hand\n[General]\r\ntop=10\nleft = 20\nwidth=500\nheight=700\n"
+  schreibeText(datei, "\xEF\xBB\xBFtop=10\n; von Hand\n[General]\r\nleft = 20\nwidth=500\nheight=700\n"
                       "spiele=@Variant(\\0\\0\\0\\t2\\0\\0\\0\\f)\nziffern=4\n# Ende\nzeit=1\ndoppelt=0\n"
                       "kaputt\n[Fenster]\nbreite=3\n");
   QSettings gelesen(datei, e::format());
@@ -145,6 +145,7 @@ TEST_F(Speicher, AValueIsNeverTakenApartAsAQtVariant)
   EXPECT_EQ(g.fehler, ungueltig("spiele", datei));
   EXPECT_EQ(g.werte.spiele, 15);
   EXPECT_EQ(g.werte.ziffern, 4);
+  EXPECT_EQ(g.werte.oben, 10);
   EXPECT_EQ(g.werte.links, 20);
   EXPECT_TRUE(g.werte.zeit);
   EXPECT_FALSE(g.werte.doppelt);
