@@ -165,12 +165,12 @@ std::unique_ptr<QSettings> oeffne()
 
 bool leseDatei(QIODevice& geraet, QSettings::SettingsMap& werte)
 {
-  QByteArray bytes = geraet.read(kHoechstensBytes);
-  if (bytes.startsWith("\xEF\xBB\xBF"))  // saved by an editor that marks UTF-8
-    bytes.remove(0, 3);
+  // Decoded as a whole: fromUtf8 drops a byte-order mark at the start of the text (written
+  // by an editor that marks UTF-8), and only there.
+  const QString text = QString::fromUtf8(geraet.read(kHoechstensBytes));
   QString abschnitt;
-  for (const QByteArray& roh : bytes.split('\n')) {
-    const QString zeile = QString::fromUtf8(roh).trimmed();
+  for (const QString& roh : text.split(QLatin1Char('\n'))) {
+    const QString zeile = roh.trimmed();
     if (zeile.isEmpty() || zeile.startsWith(QLatin1Char(';')) || zeile.startsWith(QLatin1Char('#')))
       continue;
     if (zeile.startsWith(QLatin1Char('[')) && zeile.endsWith(QLatin1Char(']'))) {
