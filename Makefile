@@ -26,14 +26,19 @@ test-asan: setup
 	cmake --build --preset asan
 	ctest --preset asan
 
-# The saved-game reader under libFuzzer for a bounded time: no crash, hang or leak.
+# The saved-game reader and the settings file reader under libFuzzer, FUZZ_SECONDS in all
+# (half each): no crash, hang or leak.
+FUZZ_HALB = $(shell echo $$(( ($(FUZZ_SECONDS) + 1) / 2 )))
 test-fuzz: setup
 	@$(call CONFIGURE,fuzz)
 	cmake --build --preset fuzz
-	rm -rf build/fuzz/korpus && mkdir -p build/fuzz/korpus
-	./build/fuzz/fuzz/fuzz_spieldatei -max_total_time=$(FUZZ_SECONDS) -timeout=5 \
+	rm -rf build/fuzz/korpus build/fuzz/einstellungen-korpus
+	mkdir -p build/fuzz/korpus build/fuzz/einstellungen-korpus
+	./build/fuzz/fuzz/fuzz_spieldatei -max_total_time=$(FUZZ_HALB) -timeout=5 \
 	  -dict=fuzz/spieldatei.dict build/fuzz/korpus fuzz/korpus
-	@echo "fuzz_spieldatei: no crash, hang or leak in $(FUZZ_SECONDS) s"
+	./build/fuzz/fuzz/fuzz_einstellungen -max_total_time=$(FUZZ_HALB) -timeout=5 \
+	  -dict=fuzz/einstellungen.dict build/fuzz/einstellungen-korpus fuzz/einstellungen-korpus
+	@echo "fuzz_spieldatei, fuzz_einstellungen: no crash, hang or leak in $(FUZZ_SECONDS) s"
 
 test: test-fuzz test-asan test-default
 

@@ -1,13 +1,18 @@
 // einstellungen.h: the per-user settings – the four game options, the hints switch and
-// the main window's place – kept through QSettings (the registry on Windows, a config file elsewhere).
+// the main window's place – kept through QSettings in a file of our own simple format
+// (plain key=value lines; on Linux ~/.config/Pragwerk/Knobelfux.conf).
 // Every key, its default and its valid range are in the table in einstellungen.cpp.
 #pragma once
+
+#include <QIODevice>
+#include "optionen.h"
 
 #include <QRect>
 #include <QSettings>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace kf::einstellungen {
@@ -15,10 +20,7 @@ namespace kf::einstellungen {
 struct Werte {
   // Window place as last closed; each part only when stored and usable.
   std::optional<int> oben, links, breite, hoehe;
-  std::int32_t spiele;
-  std::int32_t ziffern;
-  bool zeit;
-  bool doppelt;
+  Optionen optionen;
   bool hilfen;  // show the hints (off unless stored)
 };
 
@@ -27,20 +29,39 @@ Werte vorgaben();
 
 struct Gelesen {
   Werte werte;
-  // The first value that was missing, not an integer or out of range, in the German form
-  // the player is shown (without the closing sentence); empty when all was well.
+  // What the player is shown, a whole German message: the settings file could not be
+  // read, or the first value that was missing, not an integer or out of range. Empty when
+  // all was well.
   QString fehler;
 };
+
+// The settings store of this user: the file of our format for the organisation and the
+// application of QCoreApplication, in the user's place (QSettings::setPath can move it).
+std::unique_ptr<QSettings> oeffne();
+
+// Our settings format. No value in it is ever read as anything but a plain text: Qt's own
+// formats take "@Variant(…)" values apart through QDataStream, and such a value can ask for
+// gigabytes. Registered on the first call.
+QSettings::Format format();
+// The format's reader and writer, for QSettings (and for a fuzzer). The reader takes
+// "key=value" lines (UTF-8, a byte-order mark allowed) of at most the file's first 64 KiB
+// as texts; "[General]" and comment lines (";" or "#") are skipped, a line of another
+// section "[x]" gives the key "x/key", and any other line is passed over. It never fails.
+// The writer writes "[General]" and "key=value" lines: integers and flags as numbers,
+// texts as they are; a key or a text that would not read back the same is left out.
+bool leseDatei(QIODevice& geraet, QSettings::SettingsMap& werte);
+bool schreibeDatei(QIODevice& geraet, const QSettings::SettingsMap& werte);
 
 // Reads top, left, width, height, spiele, ziffern, zeit, doppelt, hilfen in that order. Each
 // value that cannot be used gets its default on its own; the ones after it are still read.
 // A store without any of the values is a first run: defaults, no error; so is a store
-// without hilfen alone (written before the hints existed).
+// without hilfen alone (written before the hints existed). A settings file that exists but
+// cannot be read gives the defaults and says so.
 Gelesen lese(QSettings& speicher);
 
 // Writes left, top, width, height, spiele, ziffern, zeit, doppelt, hilfen (flags as 0/1)
-// and syncs.
-// Returns the error (without the closing sentence), or an empty text.
+// and syncs. Returns the whole German message when the file could not be written, or an
+// empty text.
 QString schreibe(QSettings& speicher, const Werte& werte);
 
 }  // namespace kf::einstellungen

@@ -14,17 +14,17 @@
 
 void Tfrm_main::leseEinstellungen()
 {
-  QSettings speicher;
-  const auto gelesen = kf::einstellungen::lese(speicher);
+  const auto speicher = kf::einstellungen::oeffne();
+  const auto gelesen = kf::einstellungen::lese(*speicher);
   const auto& w = gelesen.werte;
   if (w.links || w.oben)
     move(w.links.value_or(x()), w.oben.value_or(y()));
   if (w.breite || w.hoehe)
     resize(w.breite.value_or(width()), w.hoehe.value_or(height()));
   sichtbarPlatzieren();
-  partie_.uebernimmEinstellungen({w.spiele, w.ziffern, w.zeit, w.doppelt}, w.hilfen);
+  partie_.uebernimmEinstellungen(w.optionen, w.hilfen);
   if (!gelesen.fehler.isEmpty())
-    frage_->fehler(gelesen.fehler + QStringLiteral(" Registry konnte nicht gelesen werden."));
+    frage_->fehler(gelesen.fehler);
 }
 
 void Tfrm_main::sichtbarPlatzieren()
@@ -50,13 +50,12 @@ void Tfrm_main::sichtbarPlatzieren()
 void Tfrm_main::schreibeEinstellungen()
 {
   const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : QRect(pos(), size());
-  const kf::Optionen o = partie_.optionen();
-  kf::einstellungen::Werte w{normal.top(), normal.left(), normal.width(), normal.height(),
-                             o.spiele, o.ziffern, o.zeit, o.doppelt, partie_.hilfen()};
-  QSettings speicher;
-  const QString fehler = kf::einstellungen::schreibe(speicher, w);
+  const kf::einstellungen::Werte w{normal.top(), normal.left(), normal.width(), normal.height(),
+                                   partie_.optionen(), partie_.hilfen()};
+  const auto speicher = kf::einstellungen::oeffne();
+  const QString fehler = kf::einstellungen::schreibe(*speicher, w);
   if (!fehler.isEmpty())
-    frage_->fehler(fehler + QStringLiteral(" in Registry konnte nicht geschrieben werden."));
+    frage_->fehler(fehler);
 }
 
 void Tfrm_main::closeEvent(QCloseEvent* ereignis)

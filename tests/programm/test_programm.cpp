@@ -71,13 +71,13 @@ TEST_F(Programm, AFileSizeLimitIsReportedInsteadOfKillingIt)
   ASSERT_TRUE(programm.waitForStarted());
   QThread::msleep(500);
   ::kill(static_cast<pid_t>(programm.processId()), SIGTERM);  // closes the window once it shows
-  EXPECT_TRUE(wartetAuf(QStringLiteral("geschrieben")))
+  EXPECT_TRUE(wartetAuf(QStringLiteral("Die Einstellungen können nicht")))
       << "ended with " << programm.exitStatus() << "/" << programm.exitCode() << ": "
       << fehlerausgabe.toStdString();
   EXPECT_EQ(programm.state(), QProcess::Running) << "the error box is still shown";
 }
 
-TEST_F(Programm, DISABLED_ANamedPipeIsRefusedAndNeverBlocks)
+TEST_F(Programm, ANamedPipeIsRefusedAndNeverBlocks)
 {
   const QString pipe = ordner.filePath(QStringLiteral("spiel.kfd"));
   ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);

@@ -1,5 +1,6 @@
 // The window tests' main(): one application object for all of them, always headless.
 #include "anwendung.h"
+#include "einstellungen.h"
 #include "fenster.h"
 
 #include <gtest/gtest.h>
@@ -21,5 +22,9 @@ int main(int argc, char** argv)
   einstellungsOrdner() = einstellungen.path();
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, einstellungen.path());
+  QSettings::setPath(kf::einstellungen::format(), QSettings::UserScope, einstellungen.path());
+  // The system-wide files the store falls back on, too.
+  QSettings::setPath(kf::einstellungen::format(), QSettings::SystemScope,
+                     einstellungen.path() + QStringLiteral("/system"));
   return RUN_ALL_TESTS();
 }

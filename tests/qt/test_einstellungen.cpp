@@ -3,37 +3,62 @@
 #include "fenster.h"
 #include "spieldatei.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 namespace {
 
 namespace e = kf::einstellungen;
 
+void schreibeText(const QString& datei, const QByteArray& text)
+{
+  QFile f(datei);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(text);
+}
+
+QByteArray leseText(const QString& datei)
+{
+  QFile f(datei);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString ungueltig(const char* schluessel, const QString& datei)
+{
+  return QStringLiteral("Die Einstellung ‚%1‘ in %2 fehlt oder ist ungültig; der Standardwert wird verwendet.")
+      .arg(QLatin1String(schluessel), datei);
+}
+
 class Speicher : public testing::Test {
 protected:
-  QSettings speicher{QTemporaryDir().path() + QStringLiteral("/k.ini"), QSettings::IniFormat};
-  void SetUp() override { speicher.clear(); }
+  QTemporaryDir ordner;
+  const QString datei = ordner.filePath(QStringLiteral("k.conf"));
+  QSettings speicher{datei, e::format()};
 };
 
 TEST_F(Speicher, NoValuesAtAllIsAFirstRunWithDefaults)
 {
   const auto g = e::lese(speicher);
   EXPECT_TRUE(g.fehler.isEmpty());
-  EXPECT_EQ(g.werte.spiele, 15);
-  EXPECT_EQ(g.werte.ziffern, 6);
-  EXPECT_FALSE(g.werte.zeit);
-  EXPECT_TRUE(g.werte.doppelt);
+  EXPECT_EQ(g.werte.optionen.spiele, 15);
+  EXPECT_EQ(g.werte.optionen.ziffern, 6);
+  EXPECT_FALSE(g.werte.optionen.zeit);
+  EXPECT_TRUE(g.werte.optionen.doppelt);
   EXPECT_FALSE(g.werte.oben);
 }
 
 struct Kaputt {
   const char* name;
   std::vector<std::pair<const char*, QVariant>> werte;
-  const char* fehler;
+  const char* fehler;  // the key the message names, or ""
   std::int32_t spiele, ziffern;
   bool zeit, doppelt;
 };
@@ -48,27 +73,26 @@ TEST_P(KaputteWerte, EachValueOnItsOwnAndTheFirstBadOneNamed)
   for (const auto& [name, wert] : k.werte)
     speicher.setValue(QLatin1String(name), wert);
   const auto g = e::lese(speicher);
-  EXPECT_EQ(g.fehler, QString::fromUtf8(k.fehler));
-  EXPECT_EQ(g.werte.spiele, k.spiele);
-  EXPECT_EQ(g.werte.ziffern, k.ziffern);
-  EXPECT_EQ(g.werte.zeit, k.zeit);
-  EXPECT_EQ(g.werte.doppelt, k.doppelt);
+  EXPECT_EQ(g.fehler, *k.fehler ? ungueltig(k.fehler, datei) : QString());
+  EXPECT_EQ(g.werte.optionen.spiele, k.spiele);
+  EXPECT_EQ(g.werte.optionen.ziffern, k.ziffern);
+  EXPECT_EQ(g.werte.optionen.zeit, k.zeit);
+  EXPECT_EQ(g.werte.optionen.doppelt, k.doppelt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, KaputteWerte, testing::Values(
     Kaputt{"AllesDa", {{"top", 10}, {"left", 20}, {"width", 500}, {"height", 700}, {"spiele", 12},
                        {"ziffern", 4}, {"zeit", 7}, {"doppelt", 0}}, "", 12, 4, true, false},
-    Kaputt{"NurEinige", {{"top", 10}, {"left", 20}, {"ziffern", 4}},
-           "Failed to get data for 'width'", 15, 4, false, true},
+    Kaputt{"NurEinige", {{"top", 10}, {"left", 20}, {"ziffern", 4}}, "width", 15, 4, false, true},
     Kaputt{"KeineZahl", {{"spiele", "abc"}, {"ziffern", 4}, {"zeit", 1}, {"doppelt", 1},
                          {"top", 1}, {"left", 1}, {"width", 400}, {"height", 400}},
-           "Invalid data type for 'spiele'", 15, 4, true, true},
+           "spiele", 15, 4, true, true},
     Kaputt{"UeberZweiunddreissigBit", {{"spiele", "4294967308"}, {"ziffern", 6}, {"zeit", 0},
                                        {"doppelt", 1}, {"top", 1}, {"left", 1}, {"width", 400}, {"height", 400}},
-           "Invalid data type for 'spiele'", 15, 6, false, true},
+           "spiele", 15, 6, false, true},
     Kaputt{"AusserhalbDesBereichs", {{"spiele", 13}, {"ziffern", 0}, {"zeit", 1}, {"doppelt", 0},
                                      {"top", 1}, {"left", 1}, {"width", 400}, {"height", 400}},
-           "Ungültiger Wert 13 für 'spiele'", 15, 6, true, false}));
+           "spiele", 15, 6, true, false}));
 
 TEST_F(Speicher, HintsSwitchIsOptionalButChecked)
 {
@@ -84,25 +108,114 @@ TEST_F(Speicher, HintsSwitchIsOptionalButChecked)
   EXPECT_TRUE(e::lese(speicher).werte.hilfen);
   speicher.setValue("hilfen", "ja");
   g = e::lese(speicher);
-  EXPECT_EQ(g.fehler, "Invalid data type for 'hilfen'");
+  EXPECT_EQ(g.fehler, ungueltig("hilfen", datei));
   EXPECT_FALSE(g.werte.hilfen);
 }
 
-TEST_F(Speicher, WritesAllNineValuesWithFlagsAsZeroOrOne)
+TEST_F(Speicher, WritesAllNineValuesAsPlainIntegerLines)
 {
   e::Werte w = e::vorgaben();
   w.oben = 5;
   w.links = 6;
   w.breite = 480;
   w.hoehe = 650;
-  w.zeit = true;
+  w.optionen.zeit = true;
   w.hilfen = true;
   EXPECT_TRUE(e::schreibe(speicher, w).isEmpty());
-  for (const char* name : {"top", "left", "width", "height", "spiele", "ziffern", "zeit", "doppelt", "hilfen"})
-    EXPECT_TRUE(speicher.contains(QLatin1String(name))) << name;
-  EXPECT_EQ(speicher.value("zeit").toInt(), 1);
-  EXPECT_EQ(speicher.value("hilfen").toInt(), 1);
-  EXPECT_EQ(speicher.value("left").toInt(), 6);
+  EXPECT_EQ(leseText(datei), "[General]\ndoppelt=1\nheight=650\nhilfen=1\nleft=6\nspiele=15\n"
+                             "top=5\nwidth=480\nzeit=1\nziffern=6\n");
+  // Qt's own format reads the file as well, as an earlier version of the program does.
+  QSettings alt(datei, QSettings::IniFormat);
+  EXPECT_EQ(alt.value("left").toInt(), 6);
+  EXPECT_EQ(alt.value("hilfen").toInt(), 1);
+}
+
+TEST_F(Speicher, AValueIsNeverTakenApartAsAQtVariant)
+{
+  // As Qt writes a 32-bit integer that claims 26.8 GB of data: never read as a variant.
+  schreibeText(datei, "\xEF\xBB\xBFtop=10\n; von Hand\n[General]\r\nleft = 20\nwidth=500\nheight=700\n"
+                      "spiele=@Variant(\\0\\0\\0\\t2\\0\\0\\0\\f)\nziffern=4\n# Ende\nzeit=1\ndoppelt=0\n"
+                      "kaputt\n[Fenster]\nbreite=3\n");
+  QSettings gelesen(datei, e::format());
+  EXPECT_EQ(gelesen.status(), QSettings::NoError);
+  EXPECT_EQ(gelesen.value("spiele").typeId(), QMetaType::QString);
+  EXPECT_EQ(gelesen.value("spiele").toString(), "@Variant(\\0\\0\\0\\t2\\0\\0\\0\\f)");
+  EXPECT_EQ(gelesen.value("Fenster/breite").toString(), "3");
+  const auto g = e::lese(gelesen);
+  EXPECT_EQ(g.fehler, ungueltig("spiele", datei));
+  EXPECT_EQ(g.werte.optionen.spiele, 15);
+  EXPECT_EQ(g.werte.optionen.ziffern, 4);
+  EXPECT_EQ(g.werte.oben, 10);
+  EXPECT_EQ(g.werte.links, 20);
+  EXPECT_TRUE(g.werte.optionen.zeit);
+  EXPECT_FALSE(g.werte.optionen.doppelt);
+}
+
+TEST_F(Speicher, ASyntaxErrorInTheOldFileIsNoWriteError)
+{
+  const QByteArray alt = "[General\ntop=1\nleft=1\nwidth=400\nheight=400\nspiele=12\nziffern=4\nzeit=0\ndoppelt=1\n";
+  // Qt's own format marks such a file with a FormatError that stays with the store.
+  const QString ini = ordner.filePath(QStringLiteral("k.ini"));
+  schreibeText(ini, alt);
+  QSettings qtFormat(ini, QSettings::IniFormat);
+  ASSERT_EQ(qtFormat.status(), QSettings::FormatError);
+  EXPECT_EQ(e::schreibe(qtFormat, e::vorgaben()), QString());
+  EXPECT_TRUE(leseText(ini).contains("ziffern=6"));
+
+  schreibeText(datei, alt);
+  QSettings eigenes(datei, e::format());
+  EXPECT_EQ(e::lese(eigenes).werte.optionen.spiele, 12);
+  EXPECT_EQ(e::schreibe(eigenes, e::vorgaben()), QString());
+  EXPECT_TRUE(leseText(datei).contains("ziffern=6"));
+}
+
+TEST_F(Speicher, AFileThatCannotBeReadGivesDefaultsAndSaysSoOnce)
+{
+  // Root reads any file, so a folder stands in the file's place.
+  ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("k.conf")));
+  QSettings ordnerStattDatei(datei, e::format());
+  auto g = e::lese(ordnerStattDatei);
+  EXPECT_EQ(g.fehler, "Die Einstellungsdatei " + datei
+                          + " kann nicht gelesen werden (ist ein Verzeichnis); es gelten die Standardwerte.");
+  EXPECT_EQ(g.werte.optionen.spiele, 15);
+  EXPECT_EQ(e::schreibe(ordnerStattDatei, e::vorgaben()),
+            "Die Einstellungen können nicht in " + datei + " gespeichert werden.");
+
+  if (geteuid() == 0)
+    return;
+  const QString gesperrt = ordner.filePath(QStringLiteral("gesperrt.conf"));
+  schreibeText(gesperrt, "[General]\nspiele=12\n");
+  ASSERT_TRUE(QFile::setPermissions(gesperrt, {}));
+  QSettings unlesbar(gesperrt, e::format());
+  g = e::lese(unlesbar);
+  EXPECT_EQ(g.fehler, "Die Einstellungsdatei " + gesperrt
+                          + " kann nicht gelesen werden (Zugriff verweigert); es gelten die Standardwerte.");
+  EXPECT_EQ(g.werte.optionen.spiele, 15);
+}
+
+TEST(SpeicherSystemweit, AnUnreadableSystemFileSpoilsNeitherReadingNorWriting)
+{
+  QTemporaryDir ordner;
+  const QString name = QCoreApplication::organizationName() + '/' + QCoreApplication::applicationName() + ".conf";
+  QSettings::setPath(e::format(), QSettings::UserScope, ordner.filePath("benutzer"));
+  QSettings::setPath(e::format(), QSettings::SystemScope, ordner.filePath("system"));
+  // The system-wide file that the store falls back on cannot be read; the user's can.
+  ASSERT_TRUE(QDir().mkpath(ordner.filePath("system/" + name)));
+  ASSERT_TRUE(QDir().mkpath(ordner.filePath("benutzer/") + QCoreApplication::organizationName()));
+  schreibeText(ordner.filePath("benutzer/" + name), "[General]\ntop=1\nleft=1\nwidth=400\nheight=400\n"
+                                                    "spiele=12\nziffern=6\nzeit=0\ndoppelt=1\n");
+  const auto speicher = e::oeffne();
+  const auto status = speicher->status();
+  const auto g = e::lese(*speicher);
+  const QString fehler = e::schreibe(*speicher, e::vorgaben());
+  const QByteArray geschrieben = leseText(ordner.filePath("benutzer/" + name));
+  QSettings::setPath(e::format(), QSettings::UserScope, einstellungsOrdner());
+  QSettings::setPath(e::format(), QSettings::SystemScope, einstellungsOrdner() + "/system");  // as main() has it
+  EXPECT_EQ(status, QSettings::AccessError) << "QSettings reports the system-wide file";
+  EXPECT_EQ(g.fehler, QString());
+  EXPECT_EQ(g.werte.optionen.spiele, 12);
+  EXPECT_EQ(fehler, QString());
+  EXPECT_TRUE(geschrieben.contains("spiele=15"));
 }
 
 TEST(SpeicherSchreiben, AnUnwritableStoreGivesTheErrorText)
@@ -112,8 +225,9 @@ TEST(SpeicherSchreiben, AnUnwritableStoreGivesTheErrorText)
   ASSERT_TRUE(blockade.open(QIODevice::WriteOnly));
   blockade.close();
   // A folder that cannot be made, because a file stands where it would be.
-  QSettings speicher(ordner.filePath("datei/unter/k.ini"), QSettings::IniFormat);
-  EXPECT_EQ(e::schreibe(speicher, e::vorgaben()), "Failed to set data for 'left'");
+  QSettings speicher(ordner.filePath("datei/unter/k.conf"), e::format());
+  EXPECT_EQ(e::schreibe(speicher, e::vorgaben()),
+            "Die Einstellungen können nicht in " + ordner.filePath("datei/unter/k.conf") + " gespeichert werden.");
 }
 
 class Schliessen : public MitFenster {};
@@ -128,9 +242,9 @@ TEST_F(Schliessen, FirstRunStartsWithDefaultsAndClosingStoresAllValues)
   frage->antworten = {false};
   EXPECT_TRUE(fenster->close());
   EXPECT_EQ(frage->fragen, std::vector<QString>{"Soll das angefangene Spiel gespeichert werden?"});
-  QSettings speicher;
+  const auto speicher = e::oeffne();
   for (const char* name : {"top", "left", "width", "height", "spiele", "ziffern", "zeit", "doppelt"})
-    EXPECT_TRUE(speicher.contains(QLatin1String(name))) << name;
+    EXPECT_TRUE(speicher->contains(QLatin1String(name))) << name;
 }
 
 TEST_F(Schliessen, NothingAskedWhenSaved)
@@ -166,14 +280,14 @@ TEST_F(Schliessen, AnUnwritableStoreIsReportedAndClosingGoesOn)
   QFile blockade(ordner.filePath("datei"));
   ASSERT_TRUE(blockade.open(QIODevice::WriteOnly));
   blockade.close();
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ordner.filePath("datei/unter"));
+  QSettings::setPath(e::format(), QSettings::UserScope, ordner.filePath("datei/unter"));
+  const QString datei = e::oeffne()->fileName();
   frage->antworten = {false};
   const bool geschlossen = fenster->close();
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungsOrdner());
+  QSettings::setPath(e::format(), QSettings::UserScope, einstellungsOrdner());
   EXPECT_TRUE(geschlossen);
-  ASSERT_EQ(frage->fehlerMeldungen.size(), 1u);
-  EXPECT_EQ(frage->fehlerMeldungen[0],
-            "Failed to set data for 'left' in Registry konnte nicht geschrieben werden.");
+  EXPECT_EQ(frage->fehlerMeldungen,
+            std::vector<QString>{"Die Einstellungen können nicht in " + datei + " gespeichert werden."});
   EXPECT_EQ(frage->fragen.size(), 1u) << "the save question still comes";
 }
 
@@ -181,6 +295,7 @@ class MitGespeichertenWerten : public MitFenster {
 protected:
   void vorEinrichten() override
   {
+    // Written in Qt's own format, as earlier versions of the program did.
     QSettings s;
     s.setValue("top", 40);
     s.setValue("left", 30);
@@ -195,8 +310,7 @@ protected:
 
 TEST_F(MitGespeichertenWerten, BadValuesGetDefaultsTheRestIsReadAndOneErrorIsShown)
 {
-  ASSERT_EQ(frage->fehlerMeldungen.size(), 1u);
-  EXPECT_EQ(frage->fehlerMeldungen[0], "Invalid data type for 'ziffern' Registry konnte nicht gelesen werden.");
+  EXPECT_EQ(frage->fehlerMeldungen, std::vector<QString>{ungueltig("ziffern", e::oeffne()->fileName())});
   EXPECT_EQ(z().spiel().spiele, 12);
   EXPECT_EQ(z().spiel().ziffern, 6);
   EXPECT_TRUE(z().spiel().zeit);
@@ -210,8 +324,59 @@ TEST_F(MitGespeichertenWerten, BadValuesGetDefaultsTheRestIsReadAndOneErrorIsSho
 
   z().spiel().offen = false;
   fenster->close();
-  EXPECT_EQ(QSettings().value("zeit").toInt(), 1);
-  EXPECT_EQ(QSettings().value("ziffern").toInt(), 6);
+  EXPECT_EQ(e::oeffne()->value("zeit").toInt(), 1);
+  EXPECT_EQ(e::oeffne()->value("ziffern").toInt(), 6);
+}
+
+class MitKaputterEinstellungsdatei : public MitFenster {
+protected:
+  void vorEinrichten() override
+  {
+    const QString datei = e::oeffne()->fileName();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(datei).path()));
+    // A line Qt's own format takes for a syntax error.
+    schreibeText(datei, "[General\ntop=40\nleft=30\nwidth=480\nheight=640\n"
+                        "spiele=12\nziffern=4\nzeit=1\ndoppelt=0\n");
+  }
+};
+
+TEST_F(MitKaputterEinstellungsdatei, IsReadAndWrittenWithoutAComplaint)
+{
+  EXPECT_TRUE(frage->fehlerMeldungen.empty());
+  EXPECT_EQ(z().spiel().ziffern, 4);
+  z().spiel().offen = false;
+  z().spiel().ziffern = 6;
+  EXPECT_TRUE(fenster->close());
+  EXPECT_TRUE(frage->fehlerMeldungen.empty());
+  EXPECT_EQ(e::oeffne()->value("ziffern").toInt(), 6);
+}
+
+class MitOrdnerStattEinstellungsdatei : public MitFenster {
+protected:
+  void vorEinrichten() override
+  {
+    datei = e::oeffne()->fileName();
+    QFile::remove(datei);
+    ASSERT_TRUE(QDir().mkpath(datei));
+  }
+  void TearDown() override
+  {
+    MitFenster::TearDown();
+    QDir(datei).removeRecursively();
+  }
+  QString datei;
+};
+
+TEST_F(MitOrdnerStattEinstellungsdatei, StartsWithDefaultsAndSaysSoAtStartAndAtClosing)
+{
+  EXPECT_EQ(frage->fehlerMeldungen,
+            std::vector<QString>{"Die Einstellungsdatei " + datei
+                                 + " kann nicht gelesen werden (ist ein Verzeichnis); es gelten die Standardwerte."});
+  EXPECT_EQ(z().spiel().spiele, 15);
+  z().spiel().offen = false;
+  EXPECT_TRUE(fenster->close());
+  ASSERT_EQ(frage->fehlerMeldungen.size(), 2u);
+  EXPECT_EQ(frage->fehlerMeldungen[1], "Die Einstellungen können nicht in " + datei + " gespeichert werden.");
 }
 
 class Optionen : public MitFenster {

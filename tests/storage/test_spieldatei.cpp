@@ -1,6 +1,7 @@
-// The saved-game format: round trips, damaged files, line ends, and writes that fail.
+// The saved-game format: round trips, damaged files, line ends, and writes and reads that fail.
 #include "fehler.h"
 #include "spieldatei.h"
+#include "systemgrund.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
+#include <future>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -182,6 +188,8 @@ struct Kaputt {
   const char* name;
   QByteArray text;
   bool keineSpieldatei;
+  // The reason after "Die Datei enthält kein spielbares Spiel: ", where it matters.
+  const char* grund = nullptr;
 };
 
 void PrintTo(const Kaputt& k, std::ostream* os) { *os << k.name; }
@@ -191,28 +199,73 @@ class KaputteDatei : public testing::TestWithParam<Kaputt> {};
 TEST_P(KaputteDatei, IsRefused)
 {
   const auto& k = GetParam();
-  if (k.keineSpieldatei)
+  if (k.keineSpieldatei) {
     EXPECT_THROW(d::LinesToSpiel(d::dekodiere(k.text), brettVorher()), d::KeineSpieldatei);
-  else
-    EXPECT_THROW(d::LinesToSpiel(d::dekodiere(k.text), brettVorher()), kf::Fehler);
+    return;
+  }
+  try {
+    d::LinesToSpiel(d::dekodiere(k.text), brettVorher());
+    ADD_FAILURE() << "taken";
+  } catch (const kf::Fehler& e) {
+    if (k.grund != nullptr) {
+      EXPECT_EQ(e.what(), "Die Datei enthält kein spielbares Spiel: " + std::string(k.grund) + ".");
+    }
+  }
 }
 
+// The board before holds 13 rows, so a count that came from it would show as 13.
 INSTANTIATE_TEST_SUITE_P(Table, KaputteDatei, testing::Values(
     Kaputt{"leer", "", false},
     Kaputt{"MagieMitBlank", "KF1.0 \n15 6 0 1\n0 0\n0 0 0 0 0 0\n", true},
     Kaputt{"MagieKlein", "kf1.0\n15 6 0 1\n0 0\n0 0 0 0 0 0\n", true},
     Kaputt{"LeereZeile", "\r\n", true},
     Kaputt{"FremdeDatei", "\x89PNG\r\n\x1a\n", true},
-    Kaputt{"SpieleDreizehn", "KF1.0\n13 6 0 1\n0 0\n0 0 0 0 0 0\n", false},
+    Kaputt{"SpieleDreizehn", "KF1.0\n13 6 0 1\n0 0\n0 0 0 0 0 0\n", false, "13 Spiele (möglich sind 12 oder 15)"},
     Kaputt{"SpieleNull", "KF1.0\n0 6 0 1\n0 0\n0 0 0 0 0 0\n", false},
     Kaputt{"ZiffernFuenf", "KF1.0\n15 5 0 1\n0 0\n0 0 0 0 0 0\n", false},
     Kaputt{"ZiffernRiesig", "KF1.0\n15 99999 0 1\n0 0\n0 0 0 0 0 0\n", false},
-    Kaputt{"ZeileFuenfzehn", "KF1.0\n15 6 0 1\n0 15\n0 0 0 0 0 0\n", false},
-    Kaputt{"ZeileNegativ", "KF1.0\n15 6 0 1\n0 -1\n0 0 0 0 0 0\n", false},
+    Kaputt{"ZeileFuenfzehn", "KF1.0\n15 6 0 1\n0 15\n0 0 0 0 0 0\n", false, "15 gespielte Zeilen bei 15 Spielen"},
+    Kaputt{"ZeileNegativ", "KF1.0\n15 6 0 1\n0 -1\n0 0 0 0 0 0\n", false, "-1 gespielte Zeilen bei 15 Spielen"},
     Kaputt{"ZeileNichtUnterSpiele", "KF1.0\n12 6 0 1\n0 12\n0 0 0 0 0 0\n", false},
-    Kaputt{"ZuWenigeZeilen", "KF1.0\n15 6 0 1\n0 3\n0 0 0 0 0 0\n1 1 1 1 1 1 0 1\n", false},
+    Kaputt{"ZuWenigeZeilen", "KF1.0\n15 6 0 1\n0 3\n0 0 0 0 0 0\n1 1 1 1 1 1 0 1\n", false,
+           "3 gespielte Zeilen, aber nur 1 davon in der Datei"},
+    Kaputt{"OhneUhrzeile", "KF1.0\n15 6 0 1\n", false,
+           "die Zeile mit der Spielzeit und der Zahl der gespielten Zeilen fehlt"},
+    Kaputt{"OhneUhrzeileWenigerSpiele", "KF1.0\n12 6 0 1\n", false,
+           "die Zeile mit der Spielzeit und der Zahl der gespielten Zeilen fehlt"},
+    Kaputt{"UhrNegativ", "KF1.0\n15 6 0 1\n-5 0\n0 0 0 0 0 0\n", false, "eine negative Spielzeit (-5 Sekunden)"},
+    Kaputt{"UhrKleinsteZahl", "KF1.0\n15 6 0 1\n-2147483648 0\n0 0 0 0 0 0\n", false,
+           "eine negative Spielzeit (-2147483648 Sekunden)"},
     Kaputt{"GeheimZehn", "KF1.0\n15 6 0 1\n0 0\n970 0 0 0 0 0\n", false},
     Kaputt{"GeheimNegativ", "KF1.0\n15 6 0 1\n0 0\n-97 0 0 0 0 0\n", false}));
+
+TEST(Spieldatei, LargestClockIsTakenAndWrittenBack)
+{
+  const Spiel s = d::LinesToSpiel(zeilen("KF1.0\n15 6 0 1\n2147483647 0\n0 0 0 0 0 0\n"), brettVorher());
+  EXPECT_EQ(s.sekunden, 2147483647u);
+  EXPECT_EQ(d::LinesToSpiel(d::SpielToLines(s), brettVorher()).sekunden, 2147483647u);
+}
+
+TEST(Systemgrund, CommonReasonsAreGermanWhateverQtSaid)
+{
+  const std::pair<int, const char*> faelle[] = {
+      {ENOSPC, "kein Speicherplatz mehr auf dem Datenträger"},
+      {EACCES, "Zugriff verweigert"},
+      {EROFS, "schreibgeschütztes Dateisystem"},
+      {ENOENT, "Datei oder Verzeichnis nicht gefunden"},
+      {ELOOP, "zu viele Ebenen symbolischer Verknüpfungen"},
+      {EFBIG, "Datei zu groß"},
+      {EISDIR, "ist ein Verzeichnis"}};
+  for (const auto& [nummer, deutsch] : faelle) {
+    EXPECT_EQ(kf::systemGrund(nummer), QString::fromUtf8(deutsch));
+    // Qt's text for the number (English for some, the system's language for others).
+    EXPECT_EQ(kf::systemGrund(qt_error_string(nummer)), QString::fromUtf8(deutsch)) << deutsch;
+    EXPECT_EQ(kf::systemGrund("Kann nicht umbenennen: " + qt_error_string(nummer)),
+              "Kann nicht umbenennen: " + QString::fromUtf8(deutsch));
+  }
+  EXPECT_EQ(kf::systemGrund(QStringLiteral("file to open is a directory")), "ist ein Verzeichnis");
+  EXPECT_EQ(kf::systemGrund(QStringLiteral("Etwas ganz anderes")), "Etwas ganz anderes");
+}
 
 class Dateien : public testing::Test {
 protected:
@@ -226,6 +279,18 @@ protected:
   QTemporaryDir ordner;
 };
 
+// The message of the kf::Fehler that `tat` throws; empty if it throws none.
+template <typename Tat>
+std::string meldung(Tat tat)
+{
+  try {
+    tat();
+  } catch (const kf::Fehler& e) {
+    return e.what();
+  }
+  return {};
+}
+
 TEST_F(Dateien, WriteAndReadAFile)
 {
   const Spiel alt = gespieltesSpiel(12, 4, 3);
@@ -233,11 +298,47 @@ TEST_F(Dateien, WriteAndReadAFile)
   const Spiel neu = d::leseSpiel(pfad("a.kfd"), brettVorher());
   EXPECT_EQ(neu.brett, alt.brett);
   EXPECT_EQ(neu.gesucht, alt.gesucht);
-  EXPECT_THROW(d::leseSpiel(pfad("fehlt.kfd"), brettVorher()), kf::Fehler);
   QFile leer(pfad("leer.kfd"));
   ASSERT_TRUE(leer.open(QIODevice::WriteOnly));
   leer.close();
-  EXPECT_THROW(d::leseSpiel(pfad("leer.kfd"), brettVorher()), kf::Fehler);
+  EXPECT_EQ(meldung([&] { d::leseSpiel(pfad("leer.kfd"), brettVorher()); }), "Die Datei „leer.kfd“ ist leer.");
+  // A link to the file is read like the file.
+  ASSERT_EQ(symlink(pfad("a.kfd").toLocal8Bit().constData(), pfad("link.kfd").toLocal8Bit().constData()), 0);
+  EXPECT_EQ(d::leseSpiel(pfad("link.kfd"), brettVorher()).gesucht, alt.gesucht);
+}
+
+TEST_F(Dateien, FilesThatCannotBeReadSayWhyInGerman)
+{
+  ASSERT_EQ(symlink("schleife-b", pfad("schleife-a").toLocal8Bit().constData()), 0);
+  ASSERT_EQ(symlink("schleife-a", pfad("schleife-b").toLocal8Bit().constData()), 0);
+  ASSERT_TRUE(QDir(ordner.path()).mkdir("ordner.kfd"));
+  const std::pair<const char*, const char*> faelle[] = {
+      {"fehlt.kfd", "Die Datei „fehlt.kfd“ kann nicht geöffnet werden (Datei oder Verzeichnis nicht gefunden)."},
+      {"schleife-a", "Die Datei „schleife-a“ kann nicht geöffnet werden "
+                     "(zu viele Ebenen symbolischer Verknüpfungen)."},
+      {"ordner.kfd", "Die Datei „ordner.kfd“ ist keine gewöhnliche Datei."},
+  };
+  for (const auto& [name, text] : faelle)
+    EXPECT_EQ(meldung([&] { d::leseSpiel(pfad(name), brettVorher()); }), text);
+}
+
+TEST_F(Dateien, APipeIsRefusedWithoutWaitingForAWriter)
+{
+  const QByteArray fifo = QFile::encodeName(pfad("rohr.kfd"));
+  ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+  auto lesen = std::async(std::launch::async, [&] {
+    return meldung([&] { d::leseSpiel(pfad("rohr.kfd"), brettVorher()); });
+  });
+  if (lesen.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+    ADD_FAILURE() << "reading a pipe waits for a writer";
+    // Be the writer, so that the test ends instead of hanging.
+    while (lesen.wait_for(std::chrono::milliseconds(10)) == std::future_status::timeout) {
+      const int schreiber = open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+      if (schreiber >= 0)
+        close(schreiber);
+    }
+  }
+  EXPECT_EQ(lesen.get(), "Die Datei „rohr.kfd“ ist keine gewöhnliche Datei.");
 }
 
 TEST_F(Dateien, AFailedWriteLeavesTheOldFileByteForByte)
@@ -253,21 +354,38 @@ TEST_F(Dateien, AFailedWriteLeavesTheOldFileByteForByte)
   rlimit eng = alt;
   eng.rlim_cur = 40;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
-  bool fehler = false;
-  try {
-    d::schreibeSpiel(datei, gespieltesSpiel(15, 6, 13));
-  } catch (const kf::Fehler& e) {
-    fehler = true;
-    EXPECT_NE(std::string(e.what()).find("alt.kfd"), std::string::npos) << e.what();
-  }
+  const std::string text = meldung([&] { d::schreibeSpiel(datei, gespieltesSpiel(15, 6, 13)); });
   setrlimit(RLIMIT_FSIZE, &alt);
-  EXPECT_TRUE(fehler);
+  EXPECT_EQ(text, "Die Datei „alt.kfd“ kann nicht geschrieben werden (Datei zu groß).");
   EXPECT_EQ(inhalt(datei), vorher);
   EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("alt.kfd")})
       << "no temporary file is left behind";
 
   // A folder that does not exist.
-  EXPECT_THROW(d::schreibeSpiel(pfad("fehlt/neu.kfd"), gespieltesSpiel(15, 6, 1)), kf::Fehler);
+  EXPECT_EQ(meldung([&] { d::schreibeSpiel(pfad("fehlt/neu.kfd"), gespieltesSpiel(15, 6, 1)); }),
+            "Die Datei „neu.kfd“ kann nicht angelegt werden (Datei oder Verzeichnis nicht gefunden).");
+}
+
+TEST_F(Dateien, ASyncThatFailsIsAFailedWrite)
+{
+  const QString datei = pfad("alt.kfd");
+  d::schreibeSpiel(datei, gespieltesSpiel(15, 6, 2));
+  const QByteArray vorher = inhalt(datei);
+  int gerufen = 0;
+  static int* zaehler = nullptr;
+  zaehler = &gerufen;
+  const d::Plattensync echt = d::plattensync;
+  // The disk fills up only when the data is written out, after every write() succeeded.
+  d::plattensync = [](int) {
+    ++*zaehler;
+    return ENOSPC;
+  };
+  const std::string text = meldung([&] { d::schreibeSpiel(datei, gespieltesSpiel(15, 6, 9)); });
+  d::plattensync = echt;
+  EXPECT_EQ(gerufen, 1);
+  EXPECT_EQ(text, "Die Datei „alt.kfd“ kann nicht geschrieben werden (kein Speicherplatz mehr auf dem Datenträger).");
+  EXPECT_EQ(inhalt(datei), vorher);
+  EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("alt.kfd")});
 }
 
 TEST_F(Dateien, AReadOnlyFolderRefusesTheWrite)
