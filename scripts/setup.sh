@@ -14,6 +14,8 @@ packages=(
   libgtest-dev googletest libbenchmark-dev clang libclang-rt-14-dev llvm
   # headless runs and desktop checks
   xvfb xauth fonts-dejavu-core desktop-file-utils appstream dpkg-dev file
+  # package checks: lintian, licences (REUSE), manual pages
+  lintian reuse man-db
 )
 
 missing=()

@@ -1,5 +1,9 @@
-# Builds the .deb with CPack and checks that it holds the program, its help and the
-# desktop files.
+# Builds the .deb with CPack and checks it as a distribution would: it holds the program,
+# its help, manual pages and desktop files and nothing the program never reads, its
+# dependencies come from the program, no build-folder path is compiled into it, and lintian
+# finds no error and no warning that the overrides file does not explain.
+# Called with BINARY, SOURCE, VERSION, LINTIAN, MAN and DESKTOP_FILE_VALIDATE.
+cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${BINARY}/paket")
 execute_process(COMMAND cpack -G DEB WORKING_DIRECTORY "${BINARY}" RESULT_VARIABLE gepackt
                 OUTPUT_VARIABLE ausgabe ERROR_VARIABLE ausgabe)
@@ -11,16 +15,21 @@ list(LENGTH pakete anzahl)
 if(NOT anzahl EQUAL 1)
   message(FATAL_ERROR "expected one .deb, found: ${pakete}")
 endif()
-execute_process(COMMAND dpkg-deb -c ${pakete} OUTPUT_VARIABLE inhalt RESULT_VARIABLE gelesen)
-execute_process(COMMAND dpkg-deb -f ${pakete} Depends OUTPUT_VARIABLE abhaengig)
+set(paket "${pakete}")
+
+# The files.
+execute_process(COMMAND dpkg-deb -c "${paket}" OUTPUT_VARIABLE inhalt RESULT_VARIABLE gelesen)
 if(NOT gelesen EQUAL 0)
-  message(FATAL_ERROR "dpkg-deb cannot read ${pakete}")
+  message(FATAL_ERROR "dpkg-deb cannot read ${paket}")
 endif()
 foreach(datei
-    ./usr/bin/knobelfux
+    ./usr/games/knobelfux
     ./usr/share/knobelfux/knobelfux.qhc
     ./usr/share/knobelfux/knobelfux.qch
-    ./usr/share/knobelfux/translations/qtbase_de.qm
+    ./usr/share/man/man6/knobelfux.6.gz
+    ./usr/share/man/de/man6/knobelfux.6.gz
+    ./usr/share/doc/knobelfux/copyright
+    ./usr/share/doc/knobelfux/changelog.gz
     ./usr/share/applications/de.pragwerk.Knobelfux.desktop
     ./usr/share/metainfo/de.pragwerk.Knobelfux.metainfo.xml
     ./usr/share/mime/packages/de.pragwerk.Knobelfux.xml
@@ -32,7 +41,91 @@ foreach(datei
     message(FATAL_ERROR "${datei} is missing from the package:\n${inhalt}")
   endif()
 endforeach()
-if(NOT abhaengig MATCHES "libqt6widgets6" OR NOT abhaengig MATCHES "libqt6sql6-sqlite")
-  message(FATAL_ERROR "the package does not depend on Qt: ${abhaengig}")
+# Qt's German texts are inside the program; the program is a game, not in /usr/bin.
+foreach(fremd qtbase_de.qm ./usr/bin/)
+  string(FIND "${inhalt}" "${fremd}" gefunden)
+  if(NOT gefunden EQUAL -1)
+    message(FATAL_ERROR "the package holds ${fremd}:\n${inhalt}")
+  endif()
+endforeach()
+
+# Dependencies: Qt from dpkg-shlibdeps, the plugins by hand, each package once.
+execute_process(COMMAND dpkg-deb -f "${paket}" Depends OUTPUT_VARIABLE abhaengig
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+execute_process(COMMAND dpkg-deb -f "${paket}" Recommends OUTPUT_VARIABLE empfohlen
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+string(REGEX REPLACE "[ \n]*\\([^)]*\\)" "" namen "${abhaengig}")
+string(REGEX REPLACE "[ \n]*,[ \n]*" ";" namen "${namen}")
+set(einmal ${namen})
+list(REMOVE_DUPLICATES einmal)
+if(NOT namen STREQUAL einmal)
+  message(FATAL_ERROR "a dependency is named twice: ${abhaengig}")
 endif()
-message(STATUS "${pakete}: ${abhaengig}")
+foreach(noetig libqt6widgets6 libqt6svg6 libqt6help6 qt6-qpa-plugins libqt6sql6-sqlite)
+  if(NOT noetig IN_LIST namen)
+    message(FATAL_ERROR "the package does not depend on ${noetig}: ${abhaengig}")
+  endif()
+endforeach()
+if(NOT empfohlen STREQUAL "xdg-utils")
+  message(FATAL_ERROR "the package should recommend xdg-utils, not: ${empfohlen}")
+endif()
+
+set(ausgepackt "${BINARY}/paket/inhalt")
+execute_process(COMMAND dpkg-deb -x "${paket}" "${ausgepackt}" RESULT_VARIABLE entpackt)
+if(NOT entpackt EQUAL 0)
+  message(FATAL_ERROR "dpkg-deb cannot unpack ${paket}")
+endif()
+
+# The installed program finds its help beside itself, never through a build folder.
+file(STRINGS "${ausgepackt}/usr/games/knobelfux" texte)
+foreach(ordner "${BINARY}" "${SOURCE}")
+  foreach(text IN LISTS texte)
+    string(FIND "${text}" "${ordner}" gefunden)
+    if(NOT gefunden EQUAL -1)
+      message(FATAL_ERROR "the packaged program contains the build path ${ordner}: ${text}")
+    endif()
+  endforeach()
+endforeach()
+
+# The desktop file starts the program where the package puts it.
+set(eintrag "${ausgepackt}/usr/share/applications/de.pragwerk.Knobelfux.desktop")
+file(STRINGS "${eintrag}" aufruf REGEX "^Exec=")
+if(NOT aufruf STREQUAL "Exec=/usr/games/knobelfux %f")
+  message(FATAL_ERROR "the desktop file starts ${aufruf}")
+endif()
+execute_process(COMMAND "${DESKTOP_FILE_VALIDATE}" "${eintrag}" RESULT_VARIABLE gueltig
+                OUTPUT_VARIABLE meldung ERROR_VARIABLE meldung)
+if(NOT gueltig EQUAL 0)
+  message(FATAL_ERROR "the installed desktop file is not valid:\n${meldung}")
+endif()
+
+# The manual pages render without a warning.
+foreach(seite man/man6/knobelfux.6.gz man/de/man6/knobelfux.6.gz)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 MANWIDTH=80
+            "${MAN}" --warnings -E UTF-8 -l "${ausgepackt}/usr/share/${seite}"
+    RESULT_VARIABLE gesetzt OUTPUT_VARIABLE text ERROR_VARIABLE warnungen)
+  if(NOT gesetzt EQUAL 0 OR NOT warnungen STREQUAL "" OR NOT text MATCHES "knobelfux")
+    message(FATAL_ERROR "man cannot render ${seite} cleanly (${gesetzt}):\n${warnungen}")
+  endif()
+endforeach()
+
+# The changelog and the AppStream releases name the version being packaged.
+file(STRINGS "${SOURCE}/resources/paket/changelog" neueste LIMIT_COUNT 1)
+if(NOT neueste MATCHES "^knobelfux \\(${VERSION}\\) ")
+  message(FATAL_ERROR "the changelog's newest entry is not ${VERSION}: ${neueste}")
+endif()
+file(STRINGS "${ausgepackt}/usr/share/metainfo/de.pragwerk.Knobelfux.metainfo.xml" freigaben
+     REGEX "<release ")
+list(GET freigaben 0 freigabe)
+if(NOT freigabe MATCHES "version=\"${VERSION}\"")
+  message(FATAL_ERROR "the newest AppStream release is not ${VERSION}: ${freigabe}")
+endif()
+
+# lintian, with the overrides the package carries.
+execute_process(COMMAND "${LINTIAN}" --fail-on error,warning --display-info --tag-display-limit 0 "${paket}"
+                RESULT_VARIABLE geprueft OUTPUT_VARIABLE befund ERROR_VARIABLE befund)
+if(NOT geprueft EQUAL 0)
+  message(FATAL_ERROR "lintian rejects ${paket}:\n${befund}")
+endif()
+message(STATUS "${paket}\nDepends: ${abhaengig}\nRecommends: ${empfohlen}\n${befund}")

@@ -28,11 +28,14 @@ int hilfeThema(qint64 anfrage)
 
 QString Hilfe::sammlung()
 {
-  // Never the working directory: the program may be started from anywhere.
+  // Never the working directory: the program may be started from anywhere. A folder named
+  // in KNOBELFUX_HILFE_ORDNER comes first (the tests point it into the build tree).
   const QDir programm(QCoreApplication::applicationDirPath());
-  const QStringList orte{programm.filePath(kSammlungsname),
-                         programm.filePath(QStringLiteral("../share/knobelfux/") + kSammlungsname),
-                         QStringLiteral(KNOBELFUX_HILFE_BAUORDNER "/") + kSammlungsname};
+  QStringList orte;
+  if (const QString ordner = qEnvironmentVariable("KNOBELFUX_HILFE_ORDNER"); !ordner.isEmpty())
+    orte << QDir(ordner).filePath(kSammlungsname);
+  orte << programm.filePath(kSammlungsname)
+       << programm.filePath(QStringLiteral("../share/knobelfux/") + kSammlungsname);
   for (const QString& ort : orte)
     if (QFileInfo::exists(ort))
       return QFileInfo(ort).canonicalFilePath();

@@ -31,8 +31,9 @@ int hilfeThema(qint64 anfrage);
 // The help collection and what it holds.
 class Hilfe {
 public:
-  // Where the collection lies: beside the program, in the installed data folder, or in
-  // the build tree; an empty text when there is none.
+  // Where the collection lies: in the folder KNOBELFUX_HILFE_ORDNER names, beside the
+  // program (as in the build tree), or in the installed data folder; an empty text when
+  // there is none.
   static QString sammlung();
 
   explicit Hilfe(const QString& sammlung);
