@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Pragwerk
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make run   – install what is missing, build and start the game
 # make test  – install what is missing, build and run every test
 PRESET ?= default

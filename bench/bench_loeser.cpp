@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bench_loeser.cpp: the solver – the packed score against the plain one on the same pairs,
 // filtering every six-digit secret, and the hardest suggestion of a six-digit game.
 #include "loeser.h"

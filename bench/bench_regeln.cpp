@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bench_regeln.cpp: how fast a guess is scored and a secret is drawn.
 #include "spiel.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // simulation.cpp: plays the solver against many secrets and prints how many guesses it
 // needed – every secret with four digits, a fixed sample of 3000 with six.
 //

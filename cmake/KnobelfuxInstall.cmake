@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Pragwerk
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing Knobelfux: the program, its help, its manual pages, and what a Linux desktop
 # needs to list it and to recognise its saved games. CPack turns it into a .deb that
 # lintian accepts.

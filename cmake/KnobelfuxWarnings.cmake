@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Pragwerk
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Warnings for every target of ours; errors too when KNOBELFUX_WERROR is on (CI).
 
 function(knobelfux_warnings target)

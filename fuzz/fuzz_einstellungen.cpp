@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fuzz_einstellungen.cpp: any bytes as the settings file. The reader never fails, crashes,
 // hangs or leaks, every value it gives is a plain text, and what the writer makes of them
 // reads back as the same values and is written again byte for byte.

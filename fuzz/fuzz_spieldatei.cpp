@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fuzz_spieldatei.cpp: any bytes as a saved game. The reader may refuse them, never crash,
 // hang or leak, and what it takes must be a game that can go on.
 #include "fehler.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // gespielt.cpp: the board's texts read back as rows.
 #include "gespielt.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // gespielt.h: the played rows of a game as the solver sees them – the board's texts read
 // back as digits and scores, once, here.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // loeser.h: the solver – which secrets the rows on the board still allow, and a strong
 // next guess. Standard library only; the suggestion runs on any thread and can be stopped.
 #pragma once

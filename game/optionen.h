@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // optionen.h: the four options every game is played with, as one value, and the one place
 // that knows which values are playable and what each means for the board.
 #pragma once

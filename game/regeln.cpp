@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // regeln.cpp: scoring, the clock text and the visibility rule.
 #include "regeln.h"
 

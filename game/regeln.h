@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // regeln.h: the rules of Knobelfux that need no game state – scoring, the clock text
 // and which board places are visible.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // spiel.h: the state of one game of Knobelfux and the moves that change it.
 // The main window owns one Spiel for the whole run and shows what it holds.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frage.h: what the game needs to ask the player – a question, a file name – and how it
 // tells them something. The windows answer with Qt's boxes and file dialogs; tests script it.
 #pragma once

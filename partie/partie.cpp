@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // partie.cpp: the game's policy – what each command does to the game on the board.
 #include "partie.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // partie.h: the game on the board and everything it decides – playing a guess, a new game,
 // the save rule, opening a file, the options, the clock, the hints and the Tipp. It owns the
 // one game state; the windows show it, forward the player's commands and listen to what

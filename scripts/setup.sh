@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pragwerk
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs everything the build, the tests and the game need on Debian 12.
 # Safe to run again: it only calls apt-get when a package is missing.
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // einstellungen.h: the per-user settings – the four game options, the hints switch and
 // the main window's place – kept through QSettings in a file of our own simple format
 // (plain key=value lines; on Linux ~/.config/Pragwerk/Knobelfux.conf).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // spieldatei.cpp: writing and reading saved games.
 #include "spieldatei.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // spieldatei.h: the saved-game file (.kfd) – from a game to lines and back, and the thin
 // wrappers that write and read the file itself.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // systemgrund.cpp: German texts for the common reasons a file cannot be read or written.
 #include "systemgrund.h"
 

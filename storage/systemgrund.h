@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // systemgrund.h: the reasons the system gives for a failed file operation, in German.
 // Qt words them in English or in the system's language; the player reads German.
 #pragma once

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Pragwerk
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds game/ as a project of its own, without Qt on the include path.
 file(REMOVE_RECURSE "${BINARY}")
 execute_process(COMMAND ${CMAKE_COMMAND} -S "${SOURCE}" -B "${BINARY}" -G Ninja

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Pragwerk
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb with CPack and checks it as a distribution would: it holds the program,
 # its help, manual pages and desktop files and nothing the program never reads, its
 # dependencies come from the program, no build-folder path is compiled into it, and lintian

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // svg2png.cpp: renders an SVG to PNGs of given square sizes – the hicolor icons at build time.
 // Usage: svg2png in.svg out-prefix size...   writes out-prefix<size>.png
 #include <QGuiApplication>

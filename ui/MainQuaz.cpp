@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MainQuaz.cpp: the main window – its making, and the one place that draws the game.
 #include "MainQuaz.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MainQuaz.h: the main window. It shows the game on the board, the status bar and the
 // clock, and forwards the player's commands to the game (Partie), which decides.
 #pragma once

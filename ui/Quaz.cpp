@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quaz.cpp: the entry point of Knobelfux – splash window, main window, dialogs, event loop.
 #include "Quaz.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // anwendung.cpp: the application object and its last line of defence.
 #include "anwendung.h"
 

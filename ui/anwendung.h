@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // anwendung.h: the application object. Every failure that escapes a handler ends here
 // and is reported; the program goes on.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // befehle.cpp: the main window's commands. Each asks for input where it needs any and
 // hands it to the game, which decides; the window redraws when the game reports back.
 #include "MainQuaz.h"

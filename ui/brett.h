@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // brett.h: the board panel – 15 rows of six digit fields and the "gut" and "richtig" counts,
 // with their labels, laid out by the design's pixel table. It shows what it is given; the
 // game's truth lives elsewhere.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // einstellungenfenster.cpp: the main window's settings – read when it is made, written when
 // it closes – and closing itself.
 #include "MainQuaz.h"

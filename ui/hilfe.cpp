@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // hilfe.cpp: the help collection and the help window.
 #include "hilfe.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // hilfe.h: the help – topics by number from a Qt help collection, and the window that
 // shows them.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // hilfebefehle.cpp: the main window's help requests and the info box.
 #include "MainQuaz.h"
 

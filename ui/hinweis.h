@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // hinweis.h: a hint in the form "short|long" – the short half is the tooltip, the long
 // half the status tip that the main window shows in its status bar. Blanks are kept.
 #pragma once

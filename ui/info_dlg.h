@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // info_dlg.h: the info box – program name, version, a word of warning and the maker's page.
 #pragma once
 

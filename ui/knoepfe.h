@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // knoepfe.h: the OK, Abbrechen and Hilfe buttons every dialog of ours has.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // optionen_dlg.h: the options dialog – four two-choice groups and OK, cancel and help.
 #pragma once
 

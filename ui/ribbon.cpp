@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ribbon.cpp: the command bar of the main window.
 #include "ribbon.h"
 

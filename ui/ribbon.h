@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ribbon.h: a ribbon-style command bar – application menu button, quick access
 // toolbar, tabs with one group of large buttons each, and a help button.
 #pragma once

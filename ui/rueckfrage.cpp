@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // rueckfrage.cpp: the seam's real side, with Qt's message boxes and file dialogs.
 #include "rueckfrage.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // rueckfrage.h: the windows' side of the questions and messages – Qt's boxes and file
 // dialogs – plus running the windows' own modal dialogs. Tests script all of it.
 #pragma once

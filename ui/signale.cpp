@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // signale.cpp: signals of the system, turned into what the program can handle.
 #include "signale.h"
 

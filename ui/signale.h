@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // signale.h: the program and the signals of its system. A write beyond a file-size limit
 // or into a closed pipe fails like any other write instead of ending the program, and a
 // request to end (SIGTERM, SIGINT, SIGHUP) closes the main window as its close button would,

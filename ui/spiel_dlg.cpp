@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // spiel_dlg.cpp: the guess input dialog.
 #include "spiel_dlg.h"
 

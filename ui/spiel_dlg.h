@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // spiel_dlg.h: the guess input dialog – six digit fields and thirty digit tiles that
 // can be dragged onto them.
 #pragma once

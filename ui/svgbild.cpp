@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // svgbild.cpp: an SVG picture, stretched to the widget.
 #include "svgbild.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // svgbild.h: a picture drawn from an SVG at whatever size and pixel density it gets.
 #pragma once
 

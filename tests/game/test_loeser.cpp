@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver: fast scoring, which secrets the rows allow, contradictions and suggestions.
 #include "loeser.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game state: drawing secrets, emptying the board, new games and playing guesses.
 #include "spiel.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's policy on its own: no window, no widget, only the seam scripted.
 #include "gespielt.h"
 #include "partie.h"

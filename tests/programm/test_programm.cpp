@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program as a child process: inputs that once hung or killed it.
 #include <gtest/gtest.h>
 

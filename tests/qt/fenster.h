@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fenster.h: a main window with its dialogs and a scripted seam, as start-up builds it.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window tests' main(): one application object for all of them, always headless.
 #include "anwendung.h"
 #include "einstellungen.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // skript.h: a scripted stand-in for the main window's questions, file dialogs, modal
 // dialogs and messages. Each answer is taken from a queue; what was asked is recorded.
 #pragma once

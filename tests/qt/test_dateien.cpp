@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file commands New, Open, Save and Save as, driven through the scripted seam.
 #include "fenster.h"
 #include "spieldatei.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store, closing the window and the options dialog.
 #include "einstellungen.h"
 #include "fenster.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its board, status bar, clock, commands and failure report.
 #include "anwendung.h"
 #include "fehler.h"

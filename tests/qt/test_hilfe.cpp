@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help requests, the help window, F1, and the info box.
 #include "fenster.h"
 #include "hilfe.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real question and message boxes: German buttons, plain text, and what Escape and
 // the close button mean.
 #include "rueckfrage.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing guesses through the guess dialog, and the dialog's tiles and fields.
 #include "fenster.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hints and the Tipp command of the main window.
 #include "fenster.h"
 #include "gespielt.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // testzugang.h: the one way tests reach inside the main window and its game.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-game format: round trips, damaged files, line ends, and writes and reads that fail.
 #include "fehler.h"
 #include "spieldatei.h"
