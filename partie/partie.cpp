@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <algorithm>
 #include <span>
 #include <thread>
 
@@ -28,9 +29,19 @@ QString zeilenName(std::size_t r)
   return QStringLiteral("„Spiel %1“").arg(r);
 }
 
+// In the board's order: gut, then richtig.
 QString bewertungText(const kf::Bewertung& b)
 {
-  return QStringLiteral("%1 richtig und %2 gut").arg(b.richtig).arg(b.gut);
+  return QStringLiteral("%1 gut und %2 richtig").arg(b.gut).arg(b.richtig);
+}
+
+bool wiederholtZiffer(const kf::Ziffern& code, int stellen)
+{
+  for (int i = 0; i < stellen; ++i)
+    for (int j = i + 1; j < stellen; ++j)
+      if (code[static_cast<std::size_t>(i)] == code[static_cast<std::size_t>(j)])
+        return true;
+  return false;
 }
 
 QString anzahl(std::size_t n)
@@ -74,6 +85,7 @@ void Partie::start()
 void Partie::melde()
 {
   moeglich_.reset();
+  vorschlag_.reset();
   Q_EMIT geaendert();
 }
 
@@ -282,10 +294,22 @@ std::vector<QString> Partie::widersprueche() const
 QString Partie::urteil(const kf::Ziffern& tipp) const
 {
   const auto zeilen = kf::gespielteZeilen(spiel_);
-  if (const auto w = kf::widerspruch(tipp, kf::aufbau(spiel_).ziffern, zeilen))
-    return QStringLiteral("Diese Zahl kann nicht die gesuchte sein: %1 hat %2, mit ihr als gesuchter "
+  const int stellen = kf::aufbau(spiel_).ziffern;
+  QString nein;
+  if (!spiel_.doppelt && wiederholtZiffer(tipp, stellen))
+    nein = QStringLiteral("Diese Zahl kann nicht die gesuchte sein: Ohne doppelte Ziffern kommt in der "
+                          "gesuchten Zahl keine Ziffer zweimal vor.");
+  else if (const auto w = kf::widerspruch(tipp, stellen, zeilen))
+    nein = QStringLiteral("Diese Zahl kann nicht die gesuchte sein: %1 hat %2, mit ihr als gesuchter "
                           "Zahl wären es %3.")
-        .arg(zeilenName(w->zeile), bewertungText(w->dort), bewertungText(w->waere));
+               .arg(zeilenName(w->zeile), bewertungText(w->dort), bewertungText(w->waere));
+  if (!nein.isEmpty()) {
+    const bool vorgeschlagen = vorschlag_ && std::equal(tipp.begin(), tipp.begin() + stellen, vorschlag_->begin());
+    if (vorgeschlagen)
+      nein += QStringLiteral(" Der Tipp schlägt diesen Versuch trotzdem vor, weil er die möglichen Zahlen am "
+                             "besten eingrenzt.");
+    return nein;
+  }
   if (moeglich() == 1)
     return QStringLiteral("Diese Zahl kann die gesuchte sein – es ist die einzige, die noch passt.");
   return QStringLiteral("Diese Zahl kann die gesuchte sein (eine von %1, die noch passen).").arg(anzahl(moeglich()));
@@ -352,5 +376,6 @@ void Partie::beendeSuche(const kf::Vorschlag& vorschlag)
                                  "Der Spielstand ist beschädigt."));
     return;
   }
+  vorschlag_ = vorschlag.tipp;
   Q_EMIT tippGefunden(*vorschlag.tipp);
 }

@@ -112,6 +112,7 @@ private:
   kf::Spiel spiel_;
   bool hilfen_ = false;
   mutable std::optional<std::size_t> moeglich_;
+  std::optional<kf::Ziffern> vorschlag_;  // the Tipp's last suggestion, until the game changes
   std::unique_ptr<Suche> suche_;
   std::future<void> vorrat_;  // the solver's secrets, built ahead when the hints start on
 };

@@ -75,8 +75,15 @@ Tfrm_main::Tfrm_main(std::unique_ptr<Fensterrueckfrage> frage, QWidget* eltern)
   connect(&Timer, &QTimer::timeout, this, [this] { geschuetzt([this] { TimerTimer(); }); });
   connect(&partie_, &Partie::geaendert, this, &Tfrm_main::zeigeSpiel);
   connect(&partie_, &Partie::uhrGetickt, statusPanels_[1], &QLabel::setText);
+  // While the end message is shown, the row that ended the game stands out.
+  connect(&partie_, &Partie::spielBeendet, this, [this](kf::Ausgang, int zeilen) {
+    endZeile_ = zeilen - 1;
+    zeigeSpiel();
+  });
 
-  resize(std::max(kBreite, minimumSizeHint().width()), std::max(kHoehe, minimumSizeHint().height()));
+  // The designed size, or what the UI font needs of it.
+  const QSize mitte = centralWidget()->sizeHint();
+  resize(std::max(kBreite, mitte.width()), std::max(kHoehe, mitte.height() + statusBar()->sizeHint().height()));
   FormCreate();
 }
 
@@ -101,8 +108,8 @@ void Tfrm_main::erzeugeAktionen()
   {&Tfrm_main::act_information, "act_information", "&Info...", "Hilfe", "Information |Information über das Programm", 6, Hilfethema::info, &Tfrm_main::act_infoExecute},
   {&Tfrm_main::kurz_spiel, "kurz_spiel", "Spiel...", "Extras", "Spiel eingeben |Öffnet das Fenster um ein Spiel einzugeben", 10, Hilfethema::datei, &Tfrm_main::kurz_spielExecute},
   {&Tfrm_main::kurz_optionen, "kurz_optionen", "Optionen...", "Extras", "Optionen |Optionen bearbeiten", 11, Hilfethema::optionen, &Tfrm_main::kurz_optionenExecute},
-  {&Tfrm_main::act_hilfen, "act_hilfen", "Hilfen anzeigen", "Extras", "Hilfen anzeigen |Zeigt, wie viele Zahlen noch möglich sind, und markiert Zeilen, die früheren widersprechen", 13, Hilfethema::spiel, &Tfrm_main::act_hilfenExecute},
-  {&Tfrm_main::act_tipp, "act_tipp", "&Tipp", "Extras", "Tipp |Berechnet einen guten nächsten Versuch und trägt ihn in das Fenster „Spiel eingeben“ ein", 12, Hilfethema::spiel, &Tfrm_main::act_tippExecute},
+  {&Tfrm_main::act_hilfen, "act_hilfen", "Hilfen anzeigen", "Extras", "Hilfen anzeigen |Zeigt mögliche Zahlen und Widersprüche", 13, Hilfethema::spiel, &Tfrm_main::act_hilfenExecute},
+  {&Tfrm_main::act_tipp, "act_tipp", "&Tipp", "Extras", "Tipp |Schlägt einen guten nächsten Versuch vor", 12, Hilfethema::spiel, &Tfrm_main::act_tippExecute},
 };
 // clang-format on
   for (const Befehl& b : kBefehle) {
@@ -203,8 +210,15 @@ void Tfrm_main::erzeugeStatusleiste()
   moeglichPanel_->setObjectName(QStringLiteral("StatusBar_moeglich"));
   moeglichPanel_->setAccessibleName(QStringLiteral("Mögliche Zahlen"));
   moeglichPanel_->hide();
-  leiste->addWidget(statusPanels_[0], 1);
-  leiste->addPermanentWidget(moeglichPanel_);
+  // With the hints on, their count gets a line of its own under the hint panel: it never
+  // takes the hints' room and never runs into the clock.
+  auto* links = new QWidget(leiste);
+  auto* spalte = new QVBoxLayout(links);
+  spalte->setContentsMargins(0, 0, 0, 0);
+  spalte->setSpacing(0);
+  spalte->addWidget(statusPanels_[0]);
+  spalte->addWidget(moeglichPanel_);
+  leiste->addWidget(links, 1);
   leiste->addPermanentWidget(statusPanels_[1]);
   leiste->addPermanentWidget(statusPanels_[2]);
 }
@@ -280,6 +294,7 @@ void Tfrm_main::showEvent(QShowEvent* ereignis)
 void Tfrm_main::FormShow()
 {
   partie_.start();
+  sichtbarPlatzieren();  // now with the real frame
 }
 
 bool Tfrm_main::eventFilter(QObject* objekt, QEvent* ereignis)
@@ -308,6 +323,13 @@ void Tfrm_main::zeigeSpiel()
   const kf::Optionen optionen = spiel.optionen();
   Panel->zeig(optionen.langesBrett(), optionen.sechsStellen());
   Panel->zeigeTexte(spiel.brett);
+  // The row the next guess fills; none while a game that has ended is still on show.
+  if (endZeile_ >= 0 && spiel.zeile > static_cast<std::uint32_t>(endZeile_))
+    Panel->setzeZeilen(-1, endZeile_);
+  else {
+    endZeile_ = -1;
+    Panel->setzeZeilen(spiel.zeile < spiel.zeilenImSpiel() ? static_cast<int>(spiel.zeile) : -1, -1);
+  }
   statusPanels_[1]->setText(QString::fromStdString(spiel.uhrAnzeige));
   zeigeHilfen();
   if (spiel.uhrLaeuft && !Timer.isActive())
@@ -322,8 +344,6 @@ void Tfrm_main::zeigeHilfen()
   const bool an = partie_.hilfen();
   act_hilfen->setChecked(an);
   moeglichPanel_->setVisible(an);
-  // The count needs room in a window of the designed width: the hint panel gives it.
-  statusPanels_[0]->setMinimumWidth(an ? 0 : 300);
   if (!an) {
     moeglichPanel_->clear();
     Panel->markiere({});
@@ -334,6 +354,5 @@ void Tfrm_main::zeigeHilfen()
                           : moeglich == 1 ? QStringLiteral("1 Zahl möglich")
                                           : QStringLiteral("%1 Zahlen möglich")
                                                 .arg(QLocale(QLocale::German).toString(static_cast<qulonglong>(moeglich))));
-  moeglichPanel_->setMinimumWidth(moeglichPanel_->sizeHint().width() + 6);
   Panel->markiere(partie_.widersprueche());
 }

@@ -124,6 +124,7 @@ private:
   QProgressDialog* fortschritt_ = nullptr;  // a Tipp that takes a while
   QTimer tippVerzug_;                       // ... shows it only after 250 ms
   bool gezeigt_ = false;
+  int endZeile_ = -1;  // the row that ended the game, while its message is shown
   std::shared_ptr<Hilfe> hilfe_;  // opened on the first help request
   QPointer<Hilfefenster> hilfefenster_;
 };

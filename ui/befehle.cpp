@@ -9,6 +9,7 @@
 #include "spiel_dlg.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QScreen>
 
 void Tfrm_main::act_neuExecute()
@@ -51,8 +52,10 @@ void Tfrm_main::act_spielExecute()
     dlg_spiel_->setzeUrteil([this](const kf::Ziffern& tipp) { return partie_.urteil(tipp); });
   else
     dlg_spiel_->setzeUrteil({});
+  const QString hinweis = statusPanels_[0]->text();
   const int antwort = frage_->modal(*dlg_spiel_);
   dlg_spiel_->setzeUrteil({});
+  statusPanels_[0]->setText(hinweis);  // the dialog's field hints leave with it
   if (antwort == QDialog::Accepted && partie_.rate(dlg_spiel_->tipp()) == kf::Ausgang::gewonnen)
     dlg_spiel_->btn_resetClick();
 }
@@ -67,8 +70,8 @@ QStringList Tfrm_main::verlauf() const
     QString ziffern;
     for (int c = 0; c < stellen; ++c)
       ziffern += QString::number(zeilen[r].tipp[static_cast<std::size_t>(c)]);
-    texte << QStringLiteral("Spiel %1: %2  gut %3  richtig %4")
-                 .arg(r, 2)
+    texte << QStringLiteral("Spiel %1:  %2   gut %3  richtig %4")
+                 .arg(r)
                  .arg(ziffern)
                  .arg(zeilen[r].bewertung.gut)
                  .arg(zeilen[r].bewertung.richtig);
@@ -79,7 +82,10 @@ QStringList Tfrm_main::verlauf() const
 void Tfrm_main::act_optionenExecute()
 {
   dlg_optionen_->setzeOptionen(partie_.optionen());
-  if (frage_->modal(*dlg_optionen_) == QDialog::Accepted)
+  const QString hinweis = statusPanels_[0]->text();
+  const int antwort = frage_->modal(*dlg_optionen_);
+  statusPanels_[0]->setText(hinweis);  // the dialog's hints leave with it
+  if (antwort == QDialog::Accepted)
     partie_.wechsleOptionen(dlg_optionen_->optionen());
 }
 

@@ -3,6 +3,7 @@
 // brett.cpp: the board panel.
 #include "brett.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -12,10 +13,26 @@
 
 namespace {
 
+// The design's pixel table: the board at size 1.
+constexpr int kBreite = 473;
+constexpr int kHoehe = 12 + 28 * 14 + 21 + 12;
+constexpr int kFeldLinks[kf::kSpalten] = {72, 104, 136, 168, 200, 232, 312, 408};
+constexpr int kFeldBreite = 30;
+constexpr int kFeldHoehe = 21;
+constexpr int kNameLinks = 16;
+// The captions end a few pixels before their boxes.
+constexpr int kAbstand = 5;
+
 QString zeilenName(int r)
 {
   // "Spiel 14" ... "Spiel 10", then "Spiel  9" ... "Spiel  0"
   return QStringLiteral("Spiel %1").arg(r, 2);
+}
+
+QColor mische(const QColor& a, const QColor& b, double anteilB)
+{
+  const auto m = [anteilB](double x, double y) { return static_cast<float>(x * (1.0 - anteilB) + y * anteilB); };
+  return QColor::fromRgbF(m(a.redF(), b.redF()), m(a.greenF(), b.greenF()), m(a.blueF(), b.blueF()));
 }
 
 }  // namespace
@@ -27,58 +44,146 @@ BrettPanel::BrettPanel(QWidget* eltern) : QFrame(eltern)
   setFrameShadow(QFrame::Sunken);
   setFocusPolicy(Qt::ClickFocus);  // so that F1 on the board asks for its help
 
-  // The board is laid out by the design's pixel table. If the UI font needs more room
-  // than the design gave its labels and fields, the whole table grows with it.
-  const QFontMetricsF fm(font());
-  const double f = std::max({1.0, fm.horizontalAdvance(QStringLiteral("Spiel 14")) / 54.0,
-                             fm.horizontalAdvance(QStringLiteral("gut")) / 20.0,
-                             fm.horizontalAdvance(QStringLiteral("richtig")) / 39.0,
-                             (fm.height() + 6.0) / 21.0});
-  const auto px = [f](int wert) { return static_cast<int>(std::lround(wert * f)); };
-  feldFarben_ = QLineEdit().palette();
-  feldFarben_.setColor(QPalette::Base, palette().color(QPalette::Inactive, QPalette::Window));
-
   for (int r = 0; r < kf::kZeilen; ++r) {
-    const int k = kf::kZeilen - 1 - r;
-    const auto feldAn = [&](const QString& name, int links, int oben, const QString& sprechName) {
+    const auto z = static_cast<std::size_t>(r);
+    const QString zeile = zeilenName(r);
+    const QString sprechZeile = zeile.simplified();
+    for (std::size_t c = 0; c < kf::kSpalten; ++c) {
       auto* feld = new QLineEdit(this);
-      feld->setObjectName(name);
+      const bool ziffer = c < kf::kZiffernMax;
+      feld->setObjectName(ziffer                  ? QStringLiteral("edt_sp_%1%2").arg(r).arg(c)
+                          : c == kf::kSpalteGut ? QStringLiteral("edt_w_%1").arg(r)
+                                                : QStringLiteral("edt_s_%1").arg(r));
       feld->setReadOnly(true);
       feld->setAlignment(Qt::AlignCenter);
       feld->setFocusPolicy(Qt::NoFocus);
       feld->setContextMenuPolicy(Qt::NoContextMenu);
-      feld->setGeometry(px(links), px(oben), px(30), px(21));
-      feld->setAccessibleName(sprechName);
       feld->setTextMargins(0, 0, 0, 0);
-      feld->setPalette(feldFarben_);
-      return feld;
-    };
-    const auto schildAn = [&](const QString& name, const QString& text, int links, int oben) {
-      auto* schild = new QLabel(text, this);
-      schild->setObjectName(name);
-      schild->move(px(links), px(oben) - (schild->sizeHint().height() - px(13)) / 2);
-      schild->adjustSize();
-      return schild;
-    };
-
-    const auto z = static_cast<std::size_t>(r);
-    const QString zeile = zeilenName(r);
-    for (int c = 0; c < kf::kZiffernMax; ++c)
-      felder_[z][static_cast<std::size_t>(c)] =
-          feldAn(QStringLiteral("edt_sp_%1%2").arg(r).arg(c), 72 + 32 * c, 12 + 28 * k,
-                 QStringLiteral("%1, Ziffer %2").arg(zeile.simplified()).arg(c + 1));
-    felder_[z][kf::kSpalteGut] = feldAn(QStringLiteral("edt_w_%1").arg(r), 312, 11 + 28 * k,
-                                        QStringLiteral("%1, gut").arg(zeile.simplified()));
-    felder_[z][kf::kSpalteRichtig] = feldAn(QStringLiteral("edt_s_%1").arg(r), 408, 11 + 28 * k,
-                                            QStringLiteral("%1, richtig").arg(zeile.simplified()));
-
-    beschriftungen_[z][0] = schildAn(r == 7 ? QStringLiteral("lpl_spiel_7") : QStringLiteral("lbl_spiel_%1").arg(r),
-                                     zeile, 16, 16 + 28 * k);
-    beschriftungen_[z][1] = schildAn((r >= 12 ? QStringLiteral("lbl_weiss_%1") : QStringLiteral("lbl_wiess_%1")).arg(r),
-                                     QStringLiteral("gut"), 291, 14 + 28 * k);
-    beschriftungen_[z][2] = schildAn(QStringLiteral("lbl_schwarz_%1").arg(r), QStringLiteral("richtig"), 368, 14 + 28 * k);
+      feld->setAccessibleName(ziffer ? QStringLiteral("%1, Ziffer %2").arg(sprechZeile).arg(c + 1)
+                              : c == kf::kSpalteGut ? QStringLiteral("%1, gut").arg(sprechZeile)
+                                                    : QStringLiteral("%1, richtig").arg(sprechZeile));
+      felder_[z][c] = feld;
+    }
+    const QString namen[3] = {r == 7 ? QStringLiteral("lpl_spiel_7") : QStringLiteral("lbl_spiel_%1").arg(r),
+                              (r >= 12 ? QStringLiteral("lbl_weiss_%1") : QStringLiteral("lbl_wiess_%1")).arg(r),
+                              QStringLiteral("lbl_schwarz_%1").arg(r)};
+    const QString texte[3] = {zeile, QStringLiteral("gut"), QStringLiteral("richtig")};
+    for (std::size_t i = 0; i < 3; ++i) {
+      auto* schild = new QLabel(texte[i], this);
+      schild->setObjectName(namen[i]);
+      beschriftungen_[z][i] = schild;
+    }
   }
-  setMinimumSize(px(473), px(12 + 28 * 14 + 21 + 12));
+
+  // If the UI font needs more room than the design gave its labels and fields, the whole
+  // table is drawn larger by that much.
+  grundPunkte_ = font().pointSizeF() > 0 ? font().pointSizeF() : 9.0;
+  const QFontMetricsF fm(font());
+  schriftFaktor_ = std::max({1.0, fm.horizontalAdvance(QStringLiteral("Spiel 14")) / 54.0,
+                             fm.horizontalAdvance(QStringLiteral("gut")) / 20.0,
+                             fm.horizontalAdvance(QStringLiteral("richtig")) / 39.0,
+                             (fm.height() + 6.0) / 21.0});
+  faktor_ = schriftFaktor_;
+  // Smaller than the design only so far that everything still reads.
+  setMinimumSize(static_cast<int>(kBreite * schriftFaktor_ * 0.6), static_cast<int>(kHoehe * schriftFaktor_ * 0.6));
+  ordne();
+  faerbe();
+}
+
+QSize BrettPanel::sizeHint() const
+{
+  return {static_cast<int>(std::lround(kBreite * schriftFaktor_)), static_cast<int>(std::lround(kHoehe * schriftFaktor_))};
+}
+
+void BrettPanel::resizeEvent(QResizeEvent* ereignis)
+{
+  QFrame::resizeEvent(ereignis);
+  // One factor for the whole table: the largest at which the board still fits.
+  const double neu = std::min(width() / static_cast<double>(kBreite), height() / static_cast<double>(kHoehe));
+  if (std::abs(neu - faktor_) > 1e-3) {
+    faktor_ = neu;
+    ordne();
+  }
+}
+
+void BrettPanel::changeEvent(QEvent* ereignis)
+{
+  QFrame::changeEvent(ereignis);
+  if (ereignis->type() == QEvent::PaletteChange)
+    faerbe();
+}
+
+void BrettPanel::ordne()
+{
+  const double f = faktor_;
+  const auto px = [f](double wert) { return static_cast<int>(std::lround(wert * f)); };
+  QFont schrift = font();
+  schrift.setPointSizeF(std::max(4.0, grundPunkte_ * f / schriftFaktor_));
+
+  for (int r = 0; r < kf::kZeilen; ++r) {
+    const auto z = static_cast<std::size_t>(r);
+    const int k = kf::kZeilen - 1 - r;
+    for (std::size_t c = 0; c < kf::kSpalten; ++c) {
+      auto* feld = felder_[z][c];
+      feld->setFont(schrift);
+      const int oben = (c < kf::kZiffernMax ? 12 : 11) + 28 * k;
+      feld->setGeometry(px(kFeldLinks[c]), px(oben), px(kFeldBreite), px(kFeldHoehe));
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+      auto* schild = beschriftungen_[z][i];
+      QFont s = schrift;
+      s.setBold(i == 0 && (r == aktiv_ || r == ende_));
+      schild->setFont(s);
+      schild->adjustSize();
+      // Centred on the row's fields: the name on the digits, a caption on its count.
+      const int mitte = px((i == 0 ? 22.5 : 21.5) + 28 * k);
+      const int links = i == 0 ? px(kNameLinks)
+                               : felder_[z][i == 1 ? kf::kSpalteGut : kf::kSpalteRichtig]->x() - px(kAbstand) - schild->width();
+      schild->move(links, mitte - schild->height() / 2);
+    }
+  }
+}
+
+void BrettPanel::faerbe()
+{
+  // Everything from the palette, so a dark theme reads as well as a light one.
+  const QPalette grund = palette();
+  const QColor base = grund.color(QPalette::Inactive, QPalette::Window);
+  const QColor auswahl = grund.color(QPalette::Highlight);
+  QPalette normal = grund;
+  normal.setColor(QPalette::Base, base);
+  QPalette aktiv = normal;
+  aktiv.setColor(QPalette::Base, mische(base, auswahl, 0.18));
+  QPalette ende = normal;
+  ende.setColor(QPalette::Base, mische(base, auswahl, 0.45));
+  QPalette falsch = normal;
+  falsch.setColor(QPalette::Base, mische(base, QColor(220, 40, 40), 0.4));
+
+  for (int r = 0; r < kf::kZeilen; ++r) {
+    const auto z = static_cast<std::size_t>(r);
+    const QString widerspruch = z < widersprueche_.size() ? widersprueche_[z] : QString();
+    const QPalette& zeile = r == ende_ ? ende : !widerspruch.isEmpty() ? falsch : r == aktiv_ ? aktiv : normal;
+    for (std::size_t c = 0; c < kf::kSpalten; ++c) {
+      auto* feld = felder_[z][c];
+      feld->setPalette(c < kf::kZiffernMax ? zeile : (r == aktiv_ || r == ende_ ? zeile : normal));
+      if (c < kf::kZiffernMax)
+        // As rich text, so that a long tooltip wraps.
+        feld->setToolTip(widerspruch.isEmpty() ? QString() : QStringLiteral("<p>%1</p>").arg(widerspruch.toHtmlEscaped()));
+    }
+    // The two counts look unlike each other and unlike the digits: "richtig" a filled badge,
+    // "gut" an outlined one – always with the number, so nothing depends on colour alone.
+    const bool gespielt = !felder_[z][kf::kSpalteRichtig]->text().isEmpty();
+    const QString richtig = gespielt ? QStringLiteral("QLineEdit { background: palette(highlight); color: palette(highlighted-text);"
+                                                      " border: 1px solid palette(highlight); border-radius: 6px; font-weight: bold; }")
+                                     : QString();
+    const QString gut = gespielt ? QStringLiteral("QLineEdit { background: palette(base); color: palette(text);"
+                                                  " border: 2px solid palette(highlight); border-radius: 6px; }")
+                                 : QString();
+    if (felder_[z][kf::kSpalteRichtig]->styleSheet() != richtig)
+      felder_[z][kf::kSpalteRichtig]->setStyleSheet(richtig);
+    if (felder_[z][kf::kSpalteGut]->styleSheet() != gut)
+      felder_[z][kf::kSpalteGut]->setStyleSheet(gut);
+  }
 }
 
 void BrettPanel::mouseDoubleClickEvent(QMouseEvent* ereignis)
@@ -92,6 +197,11 @@ void BrettPanel::mouseDoubleClickEvent(QMouseEvent* ereignis)
 QLineEdit* BrettPanel::feld(int zeile, int spalte) const
 {
   return felder_.at(static_cast<std::size_t>(zeile)).at(static_cast<std::size_t>(spalte));
+}
+
+QLabel* BrettPanel::beschriftung(int zeile, int welche) const
+{
+  return beschriftungen_.at(static_cast<std::size_t>(zeile)).at(static_cast<std::size_t>(welche));
 }
 
 void BrettPanel::zeig(bool rows15, bool digits6)
@@ -110,20 +220,21 @@ void BrettPanel::zeigeTexte(const kf::Brett& brett)
   for (int r = 0; r < kf::kZeilen; ++r)
     for (int c = 0; c < kf::kSpalten; ++c)
       feld(r, c)->setText(QString::fromStdString(brett[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+  faerbe();
 }
 
 void BrettPanel::markiere(const std::vector<QString>& zeilenTexte)
 {
-  QPalette markiert = feldFarben_;
-  const QColor grund = feldFarben_.color(QPalette::Base);
-  markiert.setColor(QPalette::Base, QColor::fromRgbF(0.6f * grund.redF() + 0.4f, 0.6f * grund.greenF() + 0.1f,
-                                                     0.6f * grund.blueF() + 0.1f));
-  for (int r = 0; r < kf::kZeilen; ++r) {
-    const auto z = static_cast<std::size_t>(r);
-    const QString text = z < zeilenTexte.size() ? zeilenTexte[z] : QString();
-    for (int c = 0; c < kf::kZiffernMax; ++c) {
-      feld(r, c)->setPalette(text.isEmpty() ? feldFarben_ : markiert);
-      feld(r, c)->setToolTip(text);
-    }
-  }
+  widersprueche_ = zeilenTexte;
+  faerbe();
+}
+
+void BrettPanel::setzeZeilen(int aktiv, int ende)
+{
+  const bool fett = aktiv != aktiv_ || ende != ende_;
+  aktiv_ = aktiv;
+  ende_ = ende;
+  if (fett)
+    ordne();
+  faerbe();
 }

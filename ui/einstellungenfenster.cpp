@@ -38,8 +38,13 @@ void Tfrm_main::sichtbarPlatzieren()
   if (bildschirm == nullptr)
     return;
   const QRect frei = bildschirm->availableGeometry();
-  QSize groesse = size().expandedTo(kleinste).boundedTo(frei.size());
+  // The frame counts too: before the first showing it is not known, so a title bar's worth.
+  QSize rand = frameGeometry().size() - size();
+  if (rand.height() <= 0)
+    rand = QSize(8, 2 * fontMetrics().height() + 8);
+  QSize groesse = size().expandedTo(kleinste).boundedTo(frei.size() - rand);
   resize(groesse);
+  groesse += rand;
   // At least the top left part, with the title bar, lies on the screen.
   QPoint ecke = pos();
   if (!frei.contains(geometry().center()) && !frei.intersects(QRect(ecke, QSize(100, 40))))

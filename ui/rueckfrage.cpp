@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 namespace {
 
@@ -57,6 +58,8 @@ QFileDialog& QtRueckfrage::dateidialog(bool speichern)
     setzeHilfe(dialog, Hilfethema::dateidialog);
     if (speichern)
       dialog->setWindowTitle(QStringLiteral("Speichern unter"));
+    // Until a file was used, the player's documents, not whatever folder we started in.
+    dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
   }
   return *dialog;
 }

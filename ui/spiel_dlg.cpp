@@ -261,10 +261,9 @@ Tdlg_spiel::Tdlg_spiel(QWidget* eltern)
   // The free area right of the tiles: the last rows of the game, to look at while guessing.
   lbl_verlauf_ = new QLabel(this);
   lbl_verlauf_->setObjectName(QStringLiteral("lbl_verlauf"));
-  lbl_verlauf_->setGeometry(340, 150, 220, 92);
+  lbl_verlauf_->setGeometry(336, 150, 226, 92);
   lbl_verlauf_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
   lbl_verlauf_->setTextFormat(Qt::PlainText);
-  lbl_verlauf_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   lbl_verlauf_->setAccessibleName(QStringLiteral("Letzte Zeilen"));
   lbl_verlauf_->setAttribute(Qt::WA_TransparentForMouseEvents);
   lbl_verlauf_->lower();
@@ -273,6 +272,13 @@ Tdlg_spiel::Tdlg_spiel(QWidget* eltern)
   setTabOrder(btn_ok, btn_cancel);
   setTabOrder(btn_cancel, btm_help);
   setTabOrder(btm_help, btn_reset);
+}
+
+Tdlg_spiel::~Tdlg_spiel()
+{
+  // A field that loses the focus while the dialog goes may still report a value: not to us.
+  for (auto* feld : spe_zahl)
+    feld->disconnect(this);
 }
 
 void Tdlg_spiel::setzeUrteil(std::function<QString(const kf::Ziffern&)> urteil)

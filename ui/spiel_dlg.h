@@ -73,6 +73,7 @@ class Tdlg_spiel : public QDialog {
   Q_OBJECT
 public:
   explicit Tdlg_spiel(QWidget* eltern = nullptr);
+  ~Tdlg_spiel() override;
 
   std::array<Ziffernfeld*, kf::kZiffernMax> spe_zahl{};
   std::array<Ziffernkachel*, 30> kacheln{};  // lbl_null..lbl_neun, lbl_null1.., lbl_null2..

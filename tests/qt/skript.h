@@ -63,7 +63,13 @@ public:
   }
   bool echteDialoge = false;  // run the windows' own dialogs for real (keys sent by a timer)
   void fehler(const QString& meldung) override { fehlerMeldungen.push_back(meldung); }
-  void information(const QString& meldung) override { informationen.push_back(meldung); }
+  void information(const QString& meldung) override
+  {
+    informationen.push_back(meldung);
+    if (beiInformation)
+      beiInformation();
+  }
+  std::function<void()> beiInformation;  // what the test looks at while a message is shown
 
 private:
   template <class T>

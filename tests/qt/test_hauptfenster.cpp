@@ -205,6 +205,88 @@ TEST_F(Hauptfenster, DoubleClickMinimisesOnlyOnTheFreeArea)
   EXPECT_TRUE(fenster->isMinimized());
 }
 
+TEST_F(Hauptfenster, TheRowToPlayIsMarkedAndTheEndingRowStandsOutDuringTheMessage)
+{
+  z().spiel().gesucht = {1, 2, 3, 4, 5, 6};
+  auto* brett = z().Panel();
+  EXPECT_EQ(brett->aktiveZeile(), 0);
+  for (int r = 0; r < 3; ++r) {
+    rate({0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(brett->aktiveZeile(), r + 1);
+    EXPECT_TRUE(brett->beschriftung(r + 1, 0)->font().bold());
+    EXPECT_FALSE(brett->beschriftung(r, 0)->font().bold());
+    EXPECT_NE(z().feld(r + 1, 0)->palette().color(QPalette::Base), z().feld(r, 0)->palette().color(QPalette::Base));
+  }
+  int endZeile = -2, aktivBeimEnde = -2;
+  frage->beiInformation = [&] {
+    endZeile = brett->endZeile();
+    aktivBeimEnde = brett->aktiveZeile();
+  };
+  rate({1, 2, 3, 4, 5, 6});
+  EXPECT_EQ(endZeile, 3) << "the winning row, while the message is shown";
+  EXPECT_EQ(aktivBeimEnde, -1) << "nothing to play in a game that is over";
+  EXPECT_EQ(brett->endZeile(), -1);
+  EXPECT_EQ(brett->aktiveZeile(), 0) << "the new game";
+}
+
+TEST_F(Hauptfenster, TheTwoScoresLookUnlikeEachOtherAndTheDigits)
+{
+  z().spiel().gesucht = {1, 2, 3, 4, 5, 6};
+  rate({1, 3, 2, 0, 0, 0});
+  auto* gut = z().feld(0, kf::kSpalteGut);
+  auto* richtig = z().feld(0, kf::kSpalteRichtig);
+  EXPECT_EQ(gut->text(), "2");
+  EXPECT_EQ(richtig->text(), "1");
+  EXPECT_TRUE(richtig->styleSheet().contains("background: palette(highlight)"));
+  EXPECT_TRUE(gut->styleSheet().contains("border: 2px solid palette(highlight)"));
+  EXPECT_FALSE(gut->styleSheet().contains("background: palette(highlight)"));
+  EXPECT_TRUE(z().feld(0, 0)->styleSheet().isEmpty());
+  EXPECT_TRUE(z().feld(1, kf::kSpalteRichtig)->styleSheet().isEmpty()) << "no badge on an empty row";
+  // Each caption ends a few pixels before its box.
+  for (int welche : {1, 2}) {
+    auto* schild = z().Panel()->beschriftung(0, welche);
+    EXPECT_LE(schild->geometry().right() + 3, (welche == 1 ? gut : richtig)->x());
+  }
+}
+
+TEST_F(Hauptfenster, ADarkThemeStaysReadable)
+{
+  QPalette dunkel;
+  for (auto rolle : {QPalette::Window, QPalette::Base, QPalette::Button})
+    dunkel.setColor(rolle, QColor(40, 40, 44));
+  for (auto rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    dunkel.setColor(rolle, QColor(230, 230, 230));
+  dunkel.setColor(QPalette::Highlight, QColor(60, 120, 200));
+  fenster->setPalette(dunkel);
+  for (int r : {0, 5}) {
+    const QPalette feld = z().feld(r, 0)->palette();
+    EXPECT_LT(feld.color(QPalette::Base).lightness(), 110) << r;
+    EXPECT_GT(feld.color(QPalette::Text).lightness(), 180) << r;
+  }
+}
+
+TEST_F(Hauptfenster, TheBoardScalesWithTheWindow)
+{
+  auto* brett = z().Panel();
+  const auto pruefe = [&](const char* wie) {
+    QApplication::processEvents();
+    const QRect innen = brett->rect();
+    for (int r = 0; r < kf::kZeilen; ++r)
+      for (int c = 0; c < kf::kSpalten; ++c)
+        ASSERT_TRUE(innen.contains(z().feld(r, c)->geometry())) << wie << " " << r << "," << c;
+    const QRect name = brett->beschriftung(14, 0)->geometry();
+    EXPECT_LT(name.right(), z().feld(14, 0)->x()) << wie << ": the row's name fits before its digits";
+  };
+  const int breite = z().feld(0, 0)->width();
+  fenster->resize(fenster->width() * 3 / 2, fenster->height() * 3 / 2);
+  pruefe("larger");
+  EXPECT_GT(z().feld(0, 0)->width(), breite * 5 / 4);
+  const double gross = z().feld(0, 0)->font().pointSizeF();
+  fenster->resize(fenster->minimumSizeHint());
+  pruefe("smallest");
+  EXPECT_LT(z().feld(0, 0)->font().pointSizeF(), gross);
+}
+
 TEST(QtUebersetzung, MessageBoxButtonsSpeakGerman)
 {
   ASSERT_TRUE(KfAnwendung::ladeQtUebersetzung());

@@ -75,7 +75,7 @@ TEST_F(Hilfeanfragen, LinksBackAndForward)
   auto* browser = z().hilfefenster()->browser();
   browser->setSource(QUrl(QStringLiteral("102-spielen.html")));
   EXPECT_EQ(z().hilfefenster()->thema(), 102);
-  EXPECT_TRUE(browser->toPlainText().contains("Einen Tipp eingeben"));
+  EXPECT_TRUE(browser->toPlainText().contains("Einen Versuch eingeben"));
   browser->backward();
   EXPECT_EQ(z().hilfefenster()->thema(), 100);
   browser->forward();

@@ -6,6 +6,7 @@
 #include "ribbon.h"
 #include "spieldatei.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
 
 namespace {
@@ -74,7 +76,7 @@ TEST_F(Tipps, BothCommandsSitInTheTippsGroupAndTheExtrasMenu)
 
   EXPECT_TRUE(z().act_hilfen()->isCheckable());
   EXPECT_EQ(z().act_tipp()->toolTip(), "Tipp ");
-  EXPECT_TRUE(z().act_tipp()->statusTip().startsWith("Berechnet einen guten nächsten Versuch"));
+  EXPECT_EQ(z().act_tipp()->statusTip(), "Schlägt einen guten nächsten Versuch vor");
   EXPECT_EQ(z().act_tipp()->property("hilfeKontext").toInt(), 102);
   EXPECT_FALSE(z().act_tipp()->icon().isNull());
 }
@@ -88,7 +90,11 @@ TEST_F(Tipps, OffByDefaultAndThenTheBoardAndStatusBarAreUntouched)
   rate({9, 9, 9, 9, 9, 9});  // contradicts the first row
   const Ansicht gespielt = ansicht();
   EXPECT_EQ(gespielt.leiste, vorher.leiste);
-  EXPECT_EQ(gespielt.felder, vorher.felder);
+  // Row 1 contradicts row 0 but looks like it: both played, neither marked nor with a tip.
+  for (int c = 0; c < kf::kZiffernMax; ++c) {
+    EXPECT_EQ(z().feld(1, c)->palette().color(QPalette::Base), z().feld(0, c)->palette().color(QPalette::Base));
+    EXPECT_TRUE(z().feld(1, c)->toolTip().isEmpty());
+  }
   EXPECT_FALSE(moeglich()->isVisible());
 
   hilfen(true);
@@ -113,10 +119,38 @@ TEST_F(Tipps, CountAndRowsThatContradictEarlierOnes)
   rate({1, 2, 3, 4, 5, 7});  // fits
   EXPECT_TRUE(z().feld(0, 0)->toolTip().isEmpty());
   EXPECT_EQ(z().feld(1, 3)->toolTip(),
-            "Diese Zahl konnte nicht mehr die gesuchte sein: „Spiel 0“ hat 0 richtig und 5 gut, mit "
-            "ihr als gesuchter Zahl wären es 6 richtig und 0 gut.");
+            "<p>Diese Zahl konnte nicht mehr die gesuchte sein: „Spiel 0“ hat 5 gut und 0 richtig, mit "
+            "ihr als gesuchter Zahl wären es 0 gut und 6 richtig.</p>");
   EXPECT_NE(z().feld(1, 0)->palette().color(QPalette::Base), z().feld(0, 0)->palette().color(QPalette::Base));
   EXPECT_TRUE(z().feld(2, 0)->toolTip().isEmpty());
+}
+
+TEST_F(Tipps, TheCountHasALineOfItsOwnAtTheDesignedWidth)
+{
+  hilfen(true);
+  fenster->resize(Tfrm_main::kBreite, fenster->height());
+  QStatusTipEvent tipp(z().act_hilfen()->statusTip());
+  QApplication::sendEvent(fenster.get(), &tipp);
+  QApplication::processEvents();
+  auto* hinweis = z().statusPanel(0);
+  auto* uhr = z().statusPanel(1);
+  const auto inLeiste = [&](QWidget* w) { return QRect(w->mapTo(fenster->statusBar(), QPoint()), w->size()); };
+  EXPECT_GE(hinweis->width(), 300) << "as much room as without the hints";
+  EXPECT_GE(hinweis->width(), hinweis->fontMetrics().horizontalAdvance(hinweis->text())) << "the hint is not clipped";
+  EXPECT_GE(moeglich()->width(), moeglich()->sizeHint().width());
+  EXPECT_FALSE(inLeiste(moeglich()).intersects(inLeiste(uhr)));
+  EXPECT_FALSE(inLeiste(moeglich()).intersects(inLeiste(hinweis)));
+}
+
+TEST_F(Tipps, TheVerdictKnowsThatTheSecretHasNoRepeatedDigit)
+{
+  z().spiel().doppelt = false;
+  z().spiel().gesucht = {1, 2, 3, 4, 5, 6};
+  hilfen(true);
+  EXPECT_TRUE(z().partie().urteil({1, 1, 2, 3, 4, 5}).startsWith("Diese Zahl kann nicht die gesuchte sein: Ohne doppelte"));
+  EXPECT_TRUE(z().partie().urteil({1, 2, 3, 4, 5, 6}).startsWith("Diese Zahl kann die gesuchte sein"));
+  z().spiel().doppelt = true;
+  EXPECT_TRUE(z().partie().urteil({1, 1, 2, 3, 4, 5}).startsWith("Diese Zahl kann die gesuchte sein"));
 }
 
 TEST_F(Tipps, TheGuessDialogJudgesTheGuessOnlyWithHints)
@@ -145,8 +179,8 @@ TEST_F(Tipps, TheGuessDialogJudgesTheGuessOnlyWithHints)
   z().act_spielExecute();
   EXPECT_TRUE(sichtbar);
   ASSERT_EQ(urteile.size(), 2);
-  EXPECT_EQ(urteile[0], "Diese Zahl kann nicht die gesuchte sein: „Spiel 0“ hat 0 richtig und 5 gut, mit ihr "
-                        "als gesuchter Zahl wären es 0 richtig und 0 gut.");
+  EXPECT_EQ(urteile[0], "Diese Zahl kann nicht die gesuchte sein: „Spiel 0“ hat 5 gut und 0 richtig, mit ihr "
+                        "als gesuchter Zahl wären es 0 gut und 0 richtig.");
   EXPECT_TRUE(urteile[1].startsWith("Diese Zahl kann die gesuchte sein (eine von ")) << urteile[1].toStdString();
   EXPECT_FALSE(spielDialog->lbl_urteil->isVisibleTo(spielDialog)) << "hidden again after the dialog";
   EXPECT_EQ(z().spiel().zeile, 1u);
