@@ -8,7 +8,7 @@ CONFIGURE = cmake --preset $(1) -DKNOBELFUX_WERROR=$(WERROR) >/dev/null
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test setup build test-default test-asan test-fuzz bench simulation clean
+.PHONY: run test setup build test-default test-asan test-fuzz bench simulation soak clean
 
 setup:
 	@bash scripts/setup.sh
@@ -48,6 +48,14 @@ bench: build
 	./build/default/bench/knobelfux_bench
 
 # The solver against every four-digit secret and 3000 six-digit ones; prints a table.
+# The real window under the sanitizers: 1000 guesses by keys, 100 saves and opens, the
+# clock on; fails on an error or when memory grows by more than 5 %.
+soak: setup
+	@$(call CONFIGURE,asan)
+	cmake --build --preset asan --target knobelfux_dauerlauf
+	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+	  ./build/asan/bench/knobelfux_dauerlauf
+
 simulation: build
 	./build/default/bench/knobelfux_simulation
 
