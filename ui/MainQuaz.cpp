@@ -10,13 +10,13 @@
 #include "optionen_dlg.h"
 #include "ribbon.h"
 #include "spiel_dlg.h"
+#include "statusleiste.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QShortcut>
@@ -74,7 +74,7 @@ Tfrm_main::Tfrm_main(std::unique_ptr<Fensterrueckfrage> frage, QWidget* eltern)
   Timer.setInterval(1000);
   connect(&Timer, &QTimer::timeout, this, [this] { geschuetzt([this] { TimerTimer(); }); });
   connect(&partie_, &Partie::geaendert, this, &Tfrm_main::zeigeSpiel);
-  connect(&partie_, &Partie::uhrGetickt, statusPanels_[1], &QLabel::setText);
+  connect(&partie_, &Partie::uhrGetickt, statusleiste_->panel(1), &QLabel::setText);
   // While the end message is shown, the row that ended the game stands out.
   connect(&partie_, &Partie::spielBeendet, this, [this](kf::Ausgang, int zeilen) {
     endZeile_ = zeilen - 1;
@@ -192,35 +192,8 @@ void Tfrm_main::erzeugeBrett()
 
 void Tfrm_main::erzeugeStatusleiste()
 {
-  auto* leiste = statusBar();
-  leiste->setObjectName(QStringLiteral("StatusBar"));
-  leiste->setSizeGripEnabled(false);
-  const int breiten[] = {300, 100, 50};
-  for (std::size_t i = 0; i < statusPanels_.size(); ++i) {
-    auto* panel = new QLabel(leiste);
-    panel->setObjectName(QStringLiteral("StatusBar_panel_%1").arg(i));
-    panel->setMinimumWidth(breiten[i]);
-    statusPanels_[i] = panel;
-  }
-  statusPanels_[0]->setText(QStringLiteral("Mögliche Ziffern : 0 - 9"));
-  statusPanels_[1]->setText(QString::fromUtf8(kf::kUhrNull.data(), static_cast<qsizetype>(kf::kUhrNull.size())));
-  statusPanels_[1]->setAccessibleName(QStringLiteral("Spielzeit"));
-  statusPanels_[2]->setFixedWidth(50);
-  moeglichPanel_ = new QLabel(leiste);
-  moeglichPanel_->setObjectName(QStringLiteral("StatusBar_moeglich"));
-  moeglichPanel_->setAccessibleName(QStringLiteral("Mögliche Zahlen"));
-  moeglichPanel_->hide();
-  // With the hints on, their count gets a line of its own under the hint panel: it never
-  // takes the hints' room and never runs into the clock.
-  auto* links = new QWidget(leiste);
-  auto* spalte = new QVBoxLayout(links);
-  spalte->setContentsMargins(0, 0, 0, 0);
-  spalte->setSpacing(0);
-  spalte->addWidget(statusPanels_[0]);
-  spalte->addWidget(moeglichPanel_);
-  leiste->addWidget(links, 1);
-  leiste->addPermanentWidget(statusPanels_[1]);
-  leiste->addPermanentWidget(statusPanels_[2]);
+  statusleiste_ = new Statusleiste(this);
+  setStatusBar(statusleiste_);
 }
 
 void Tfrm_main::erzeugeKontextmenue()
@@ -300,7 +273,7 @@ void Tfrm_main::FormShow()
 bool Tfrm_main::eventFilter(QObject* objekt, QEvent* ereignis)
 {
   if (ereignis->type() == QEvent::StatusTip) {  // eventHint
-    statusPanels_[0]->setText(static_cast<QStatusTipEvent*>(ereignis)->tip());
+    statusleiste_->panel(0)->setText(static_cast<QStatusTipEvent*>(ereignis)->tip());
     return true;
   }
   if (ereignis->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_F1) {
@@ -330,7 +303,7 @@ void Tfrm_main::zeigeSpiel()
     endZeile_ = -1;
     Panel->setzeZeilen(spiel.zeile < spiel.zeilenImSpiel() ? static_cast<int>(spiel.zeile) : -1, -1);
   }
-  statusPanels_[1]->setText(QString::fromStdString(spiel.uhrAnzeige));
+  statusleiste_->panel(1)->setText(QString::fromStdString(spiel.uhrAnzeige));
   zeigeHilfen();
   if (spiel.uhrLaeuft && !Timer.isActive())
     Timer.start();
@@ -343,16 +316,6 @@ void Tfrm_main::zeigeHilfen()
   // Without hints the board and the status bar look exactly as they always have.
   const bool an = partie_.hilfen();
   act_hilfen->setChecked(an);
-  moeglichPanel_->setVisible(an);
-  if (!an) {
-    moeglichPanel_->clear();
-    Panel->markiere({});
-    return;
-  }
-  const std::size_t moeglich = partie_.moeglich();
-  moeglichPanel_->setText(moeglich == 0   ? QStringLiteral("Keine Zahl möglich")
-                          : moeglich == 1 ? QStringLiteral("1 Zahl möglich")
-                                          : QStringLiteral("%1 Zahlen möglich")
-                                                .arg(QLocale(QLocale::German).toString(static_cast<qulonglong>(moeglich))));
-  Panel->markiere(partie_.widersprueche());
+  statusleiste_->zeigeMoeglich(an ? std::optional(partie_.moeglich()) : std::nullopt);
+  Panel->markiere(an ? partie_.widersprueche() : std::vector<QString>{});
 }

@@ -22,6 +22,7 @@ class BrettPanel;
 class Hilfe;
 class Hilfefenster;
 class Ribbon;
+class Statusleiste;
 class Tdlg_optionen;
 class Tdlg_spiel;
 class Testzugang;
@@ -117,8 +118,7 @@ private:
   BrettPanel* Panel = nullptr;
   QMenu* pop_menu = nullptr;
   QTimer Timer;
-  std::array<QLabel*, 3> statusPanels_{};
-  QLabel* moeglichPanel_ = nullptr;  // the count of possible secrets, shown with the hints
+  Statusleiste* statusleiste_ = nullptr;
   Tdlg_optionen* dlg_optionen_ = nullptr;
   Tdlg_spiel* dlg_spiel_ = nullptr;
   QProgressDialog* fortschritt_ = nullptr;  // a Tipp that takes a while

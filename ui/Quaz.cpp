@@ -81,6 +81,8 @@ int main(int argc, char* argv[])
 {
   ignoriereSchreibsignale();
   KfAnwendung app(argc, argv);
+  // At once: a request to end that comes during start-up waits for the main window.
+  Beendensignale signale;
   QApplication::setApplicationName(QStringLiteral("Knobelfux"));
   QApplication::setOrganizationName(QStringLiteral("Pragwerk"));
   QApplication::setApplicationVersion(QStringLiteral(KNOBELFUX_VERSION));
@@ -98,7 +100,6 @@ int main(int argc, char* argv[])
 
     auto frm_main = std::make_unique<Tfrm_main>();
 
-    Beendensignale signale;
     QObject::connect(&signale, &Beendensignale::beenden, frm_main.get(),
                      [fenster = QPointer<Tfrm_main>(frm_main.get())] { schliesseWennMoeglich(fenster); });
 

@@ -7,6 +7,7 @@
 #include "gespielt.h"
 #include "optionen_dlg.h"
 #include "spiel_dlg.h"
+#include "statusleiste.h"
 
 #include <QAction>
 #include <QLabel>
@@ -52,10 +53,10 @@ void Tfrm_main::act_spielExecute()
     dlg_spiel_->setzeUrteil([this](const kf::Ziffern& tipp) { return partie_.urteil(tipp); });
   else
     dlg_spiel_->setzeUrteil({});
-  const QString hinweis = statusPanels_[0]->text();
+  const QString hinweis = statusleiste_->panel(0)->text();
   const int antwort = frage_->modal(*dlg_spiel_);
   dlg_spiel_->setzeUrteil({});
-  statusPanels_[0]->setText(hinweis);  // the dialog's field hints leave with it
+  statusleiste_->panel(0)->setText(hinweis);  // the dialog's field hints leave with it
   if (antwort == QDialog::Accepted && partie_.rate(dlg_spiel_->tipp()) == kf::Ausgang::gewonnen)
     dlg_spiel_->btn_resetClick();
 }
@@ -82,9 +83,9 @@ QStringList Tfrm_main::verlauf() const
 void Tfrm_main::act_optionenExecute()
 {
   dlg_optionen_->setzeOptionen(partie_.optionen());
-  const QString hinweis = statusPanels_[0]->text();
+  const QString hinweis = statusleiste_->panel(0)->text();
   const int antwort = frage_->modal(*dlg_optionen_);
-  statusPanels_[0]->setText(hinweis);  // the dialog's hints leave with it
+  statusleiste_->panel(0)->setText(hinweis);  // the dialog's hints leave with it
   if (antwort == QDialog::Accepted)
     partie_.wechsleOptionen(dlg_optionen_->optionen());
 }

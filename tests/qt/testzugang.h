@@ -9,6 +9,7 @@
 #include "optionen_dlg.h"
 #include "ribbon.h"
 #include "spiel_dlg.h"
+#include "statusleiste.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -32,7 +33,7 @@ public:
   BrettPanel* Panel() { return f_.Panel; }
   QLineEdit* feld(int zeile, int spalte) { return f_.Panel->feld(zeile, spalte); }
   void zeig(bool rows15, bool digits6) { f_.Panel->zeig(rows15, digits6); }
-  QLabel* statusPanel(int index) { return f_.statusPanels_.at(static_cast<std::size_t>(index)); }
+  QLabel* statusPanel(int index) { return f_.statusleiste_->panel(index); }
   QTimer& Timer() { return f_.Timer; }
   Ribbon* rib_knobelfux() { return f_.rib_knobelfux; }
   QMenu* pop_menu() { return f_.pop_menu; }
