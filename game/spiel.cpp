@@ -139,7 +139,7 @@ std::string endeText(Ausgang ausgang, const Ziffern& gesucht, std::int32_t ziffe
   std::string text = ausgang == Ausgang::gewonnen
                          ? "Die Ziffern wurden erraten!\nDie Ziffern waren"
                          : "Das Spiel ist leider aus.\nDie richtigen Ziffern waren";
-  const std::size_t stellen = ziffern > 5 ? 6 : 4;
+  const auto stellen = static_cast<std::size_t>(Optionen{kStandardSpiele, ziffern, false, false}.stellen());
   for (std::size_t i = 0; i < stellen; ++i)
     text += ' ' + std::to_string(static_cast<std::int32_t>(gesucht[i]));
   return text;
