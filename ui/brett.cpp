@@ -43,6 +43,7 @@ BrettPanel::BrettPanel(QWidget* eltern) : QFrame(eltern)
   setFrameShape(QFrame::Panel);
   setFrameShadow(QFrame::Sunken);
   setFocusPolicy(Qt::ClickFocus);  // so that F1 on the board asks for its help
+  setAccessibleName(QStringLiteral("Spielbrett"));
 
   for (int r = 0; r < kf::kZeilen; ++r) {
     const auto z = static_cast<std::size_t>(r);

@@ -21,6 +21,7 @@ Knoepfe erzeugeKnoepfe(QDialog* dialog, QRect ok, QRect abbrechen, QRect hilfe, 
             knopf(QStringLiteral("btn_cancel"), {}, QStringLiteral("&Abbrechen"), abbrechen),
             knopf(hilfeName, QIcon(QStringLiteral(":/icons/07-hilfe.svg")), QStringLiteral("&Hilfe "), hilfe)};
   k.ok->setDefault(true);
+  k.hilfe->setAccessibleName(QStringLiteral("Hilfe"));  // the text's trailing space is only room beside the icon
   QObject::connect(k.ok, &QPushButton::clicked, dialog, &QDialog::accept);
   QObject::connect(k.abbrechen, &QPushButton::clicked, dialog, &QDialog::reject);
   QObject::connect(k.hilfe, &QPushButton::clicked, dialog, std::move(hilfeGeklickt));

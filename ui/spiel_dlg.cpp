@@ -209,11 +209,11 @@ Tdlg_spiel::Tdlg_spiel(QWidget* eltern)
     setzeHinweis(feld, QStringLiteral("Ziffer %1 |Ziffer %1 eingeben").arg(i + 1));
     feld->setAccessibleName(QStringLiteral("Ziffer %1").arg(i + 1));
     feld->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    // Queued: the field finishes taking the key before the focus moves on.
-    connect(feld, &Ziffernfeld::zifferGetippt, this, [this, i] { naechstesFeld(i); },
-            Qt::QueuedConnection);
-    connect(feld, &Ziffernfeld::zurueck, this, [this, i] { vorigesFeld(i); }, Qt::QueuedConnection);
-    connect(feld, &Ziffernfeld::vor, this, [this, i] { naechstesFeld(i); }, Qt::QueuedConnection);
+    // Direct: the focus moves on before the next key is delivered, even when keys come in
+    // faster than the dialog takes them (they arrive as one batch).
+    connect(feld, &Ziffernfeld::zifferGetippt, this, [this, i] { naechstesFeld(i); });
+    connect(feld, &Ziffernfeld::zurueck, this, [this, i] { vorigesFeld(i); });
+    connect(feld, &Ziffernfeld::vor, this, [this, i] { naechstesFeld(i); });
     connect(feld, &QSpinBox::valueChanged, this, [this, i] {
       feldGeaendert(i);
       zeigeUrteil();

@@ -1,0 +1,345 @@
+# SPDX-FileCopyrightText: 2026 Pragwerk
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Plays one guess in the real program as a screen-reader user would.
+
+Runs inside a private D-Bus session (run_atspi_test.sh starts it): starts Xvfb, openbox,
+the AT-SPI bus and the program, then reaches the program only through the accessibility
+bus (names, roles, states, values, actions) and the keyboard (xdotool). Nothing is read
+inside the process. Usage: atspi_spiel.py PROGRAM
+"""
+
+import os
+import select
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+try:  # Debian's python3-pyatspi; a missing one fails the test below with a clear message
+    import gi
+
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi, Gio, GLib
+    import pyatspi
+    PYATSPI_FEHLT = None
+except (ImportError, ValueError) as e:
+    PYATSPI_FEHLT = e
+
+GESAMTFRIST = 50.0  # seconds for the whole run; the wrapper kills everything after 60
+START = time.monotonic()
+TIPP = "304719"  # the guess the test plays: six different digits
+
+
+class Fehlschlag(Exception):
+    pass
+
+
+def rest():
+    return GESAMTFRIST - (time.monotonic() - START)
+
+
+def schritt(was):
+    print(f"[{time.monotonic() - START:5.1f} s] {was}", flush=True)
+
+
+def warte(was, pruefe, sekunden):
+    """Polls pruefe() until it returns something true; fails after `sekunden` (or the run's
+    end). Errors from the bus count as "not yet" and are shown when the time runs out."""
+    ende = time.monotonic() + min(sekunden, max(rest(), 0.1))
+    letzter = None
+    while True:
+        try:
+            ergebnis = pruefe()
+            if ergebnis:
+                return ergebnis
+        except Fehlschlag as e:
+            letzter = e
+        except Exception as e:  # a D-Bus timeout or a vanished object: try again
+            letzter = e
+        if time.monotonic() >= ende:
+            grund = f" (last: {letzter})" if letzter else ""
+            raise Fehlschlag(f"timed out after {sekunden:g} s waiting for {was}{grund}")
+        time.sleep(0.1)
+
+
+class Prozesse:
+    """Everything the test starts; ended in reverse order, always."""
+
+    def __init__(self, ordner):
+        self.ordner = ordner
+        self.liste = []
+
+    def starte(self, name, argumente, **kw):
+        protokoll = open(os.path.join(self.ordner, name + ".log"), "wb")
+        kw.setdefault("stdout", protokoll)
+        kw.setdefault("stderr", protokoll)
+        p = subprocess.Popen(argumente, stdin=subprocess.DEVNULL, **kw)
+        self.liste.append((name, p, protokoll))
+        return p
+
+    def lebt(self, name):
+        for n, p, _ in self.liste:
+            if n == name:
+                return p.poll() is None
+        return False
+
+    def beende(self):
+        for _, p, _ in reversed(self.liste):
+            if p.poll() is None:
+                p.terminate()
+        frist = time.monotonic() + 3
+        for _, p, protokoll in reversed(self.liste):
+            try:
+                p.wait(max(0.1, frist - time.monotonic()))
+            except subprocess.TimeoutExpired:
+                p.kill()
+                p.wait(5)
+            protokoll.close()
+
+    def protokolle(self):
+        texte = []
+        for name, _, _ in self.liste:
+            with open(os.path.join(self.ordner, name + ".log"), "rb") as f:
+                inhalt = f.read().decode(errors="replace").strip()
+            if inhalt:
+                texte.append(f"--- {name} ---\n{inhalt[-3000:]}")
+        return "\n".join(texte)
+
+
+def benoetigt():
+    fehlt = [p for p in ("Xvfb", "openbox", "xdotool") if shutil.which(p) is None]
+    if not os.access("/usr/libexec/at-spi-bus-launcher", os.X_OK):
+        fehlt.append("/usr/libexec/at-spi-bus-launcher (at-spi2-core)")
+    if PYATSPI_FEHLT is not None:
+        fehlt.append(f"pyatspi for {sys.executable} (python3-pyatspi: {PYATSPI_FEHLT})")
+    if fehlt:
+        raise Fehlschlag("missing: " + ", ".join(fehlt) + "; run: bash scripts/setup.sh")
+    if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+        raise Fehlschlag("no private D-Bus session: start this through run_atspi_test.sh")
+
+
+def starte_xvfb(prozesse):
+    lesen, schreiben = os.pipe()
+    prozesse.starte("Xvfb", ["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1280x1024x24",
+                             "-nolisten", "tcp"], pass_fds=(schreiben,))
+    os.close(schreiben)
+    nummer = b""
+    ende = time.monotonic() + 15
+    while not nummer.endswith(b"\n") and time.monotonic() < ende:
+        bereit, _, _ = select.select([lesen], [], [], 0.5)
+        if bereit:
+            stueck = os.read(lesen, 16)
+            if not stueck:
+                break
+            nummer += stueck
+    os.close(lesen)
+    if not nummer.strip().isdigit():
+        raise Fehlschlag("Xvfb did not start")
+    return ":" + nummer.decode().strip()
+
+
+def a11y_bus_bereit():
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    antwort = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                            "NameHasOwner", GLib.Variant("(s)", ("org.a11y.Bus",)),
+                            GLib.VariantType("(b)"), Gio.DBusCallFlags.NO_AUTO_START, 2000, None)
+    return antwort.unpack()[0]
+
+
+# --- the accessibility tree -------------------------------------------------------------
+
+def baum(wurzel):
+    """Every object below `wurzel` as (object, role, name): one walk over the bus."""
+    objekte = []
+    offen = [wurzel]
+    while offen:
+        o = offen.pop()
+        for i in range(o.childCount):
+            kind = o.getChildAtIndex(i)
+            if kind is not None:
+                objekte.append((kind, kind.getRole(), kind.name or ""))
+                offen.append(kind)
+    return objekte
+
+
+def alle(objekte, rolle, name=None):
+    return [o for o, r, n in objekte if r == rolle and (name is None or n == name)]
+
+
+def eines(objekte, rolle, name, wo):
+    gefunden = alle(objekte, rolle, name)
+    if len(gefunden) != 1:
+        raise Fehlschlag(f"expected one {Atspi.role_get_name(rolle)} named {name!r} in {wo}, "
+                         f"found {len(gefunden)}")
+    return gefunden[0]
+
+
+def ohne_namen(objekte, wo):
+    """Everything shown that takes the focus or can be pressed must say what it is."""
+    namenlos = []
+    for o, rolle, name in objekte:
+        if name.strip() or not hat(o, pyatspi.STATE_SHOWING):
+            continue
+        if hat(o, pyatspi.STATE_FOCUSABLE) or rolle in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX,
+                                                         pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_TEXT):
+            namenlos.append(o.getRoleName())
+    if namenlos:
+        raise Fehlschlag(f"without a name in {wo}: {', '.join(namenlos)}")
+
+
+def hat(objekt, zustand):
+    return objekt.getState().contains(zustand)
+
+
+def text(objekt):
+    return objekt.queryText().getText(0, -1)
+
+
+def druecke(objekt, aktion="Press"):
+    aktionen = objekt.queryAction()
+    namen = [aktionen.getName(i) for i in range(aktionen.nActions)]
+    if aktion not in namen:
+        raise Fehlschlag(f"{objekt.name!r} has no action {aktion!r}, only {namen}")
+    aktionen.doAction(namen.index(aktion))
+
+
+def programm_im_baum():
+    desktop = Atspi.get_desktop(0)
+    desktop.clear_cache()
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is not None and (app.name or "").lower() == "knobelfux":
+            app.set_cache_mask(Atspi.Cache.NONE)
+            return app
+    return None
+
+
+def fenster(app, rolle, titel):
+    app.clear_cache()
+    for w in app:
+        if w is not None and w.getRole() == rolle and w.name == titel and hat(w, pyatspi.STATE_SHOWING):
+            return w
+    return None
+
+
+def spiele(programm, prozesse, ordner):
+    anzeige = starte_xvfb(prozesse)
+    umgebung = dict(os.environ, DISPLAY=anzeige, HOME=ordner)
+    for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"):
+        pfad = os.path.join(ordner, name.lower())
+        os.makedirs(pfad, mode=0o700)
+        umgebung[name] = pfad
+    for name in ("AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY", "SESSION_MANAGER", "QT_QPA_PLATFORM"):
+        umgebung.pop(name, None)
+    os.environ.clear()
+    os.environ.update(umgebung)
+
+    # A window manager, so that the program's windows get the keyboard focus.
+    prozesse.starte("openbox", ["openbox", "--sm-disable"], env=umgebung)
+    warte("openbox", lambda: subprocess.run(["xdotool", "get_num_desktops"], env=umgebung,
+                                            capture_output=True, timeout=5).returncode == 0, 15)
+
+    prozesse.starte("at-spi-bus-launcher", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                    env=umgebung)
+    warte("the AT-SPI bus (org.a11y.Bus)", a11y_bus_bereit, 15)
+
+    Atspi.set_timeout(5000, 15000)
+
+    prozesse.starte("knobelfux", [programm], env=dict(umgebung, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                                                       QT_QPA_PLATFORM="xcb"))
+    app = warte("the application 'Knobelfux' on the accessibility bus", programm_im_baum, 25)
+    def hauptfenster_aktiv():
+        w = fenster(app, pyatspi.ROLE_FRAME, "Knobelfux")
+        return w if w is not None and hat(w, pyatspi.STATE_ACTIVE) else None
+
+    haupt = warte("the main window 'Knobelfux', shown and active", hauptfenster_aktiv, 20)
+
+    # Every board cell: eight per row, with its name and an (empty) text.
+    schritt("main window found")
+    im_haupt = baum(haupt)
+    zellen = {}
+    for z in range(15):
+        for spalte in [f"Ziffer {c}" for c in range(1, 7)] + ["gut", "richtig"]:
+            name = f"Spiel {z}, {spalte}"
+            zelle = eines(im_haupt, pyatspi.ROLE_TEXT, name, "the main window")
+            if text(zelle) != "":
+                raise Fehlschlag(f"{name!r} is not empty before the first guess: {text(zelle)!r}")
+            zellen[name] = zelle
+    ohne_namen(im_haupt, "the main window")
+
+    # Ctrl+A opens the guess dialog, as for any keyboard player.
+    subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+a"], env=umgebung, check=True, timeout=10)
+    dialog = warte("the dialog 'Spiel eingeben' after Ctrl+A",
+                   lambda: fenster(app, pyatspi.ROLE_DIALOG, "Spiel eingeben"), 15)
+
+    schritt("guess dialog open")
+    im_dialog = baum(dialog)
+    felder = [eines(im_dialog, pyatspi.ROLE_SPIN_BUTTON, f"Ziffer {i}", "the guess dialog") for i in range(1, 7)]
+    for feld in felder:
+        if not hat(feld, pyatspi.STATE_SHOWING):
+            raise Fehlschlag(f"{feld.name!r} is not shown in a six-digit game")
+        wert = feld.queryValue()
+        if (wert.minimumValue, wert.maximumValue) != (0, 9):
+            raise Fehlschlag(f"{feld.name!r} ranges {wert.minimumValue}..{wert.maximumValue}, not 0..9")
+    knoepfe = {name: eines(im_dialog, pyatspi.ROLE_PUSH_BUTTON, name, "the guess dialog")
+               for name in ("OK", "Abbrechen", "Hilfe", "Reset")}
+    ohne_namen(im_dialog, "the guess dialog")
+    kacheln = {n for _, r, n in im_dialog if r == pyatspi.ROLE_LABEL and n.startswith("Kachel ")}
+    if kacheln != {f"Kachel {d}" for d in range(10)}:
+        raise Fehlschlag(f"tiles 'Kachel 0'..'Kachel 9' expected, found {sorted(kacheln)}")
+
+    # The guess, typed all at once as a fast typist would: the keys may reach the dialog in
+    # one batch, and still every digit lands in its own field and the focus moves on to OK.
+    warte("'Ziffer 1' to have the focus", lambda: hat(felder[0], pyatspi.STATE_FOCUSED), 10)
+    subprocess.run(["xdotool", "type", "--delay", "0", TIPP], env=umgebung, check=True, timeout=10)
+    for feld, ziffer in zip(felder, TIPP):
+        warte(f"{feld.name!r} to read {ziffer}",
+              lambda: feld.queryValue().currentValue == int(ziffer) and text(feld) == ziffer, 10)
+    warte("the focus on 'OK' after the last digit", lambda: hat(knoepfe["OK"], pyatspi.STATE_FOCUSED), 10)
+
+    schritt("guess typed")
+    druecke(knoepfe["OK"])
+    warte("the guess dialog to close", lambda: fenster(app, pyatspi.ROLE_DIALOG, "Spiel eingeben") is None, 10)
+
+    # Row 0 shows the guess and its two counts.
+    for c, ziffer in enumerate(TIPP, start=1):
+        name = f"Spiel 0, Ziffer {c}"
+        warte(f"{name!r} to read {ziffer}", lambda: text(zellen[name]) == ziffer, 10)
+    gut, richtig = (text(zellen[f"Spiel 0, {n}"]) for n in ("gut", "richtig"))
+    if not (gut.isdigit() and richtig.isdigit() and int(gut) + int(richtig) <= 6):
+        raise Fehlschlag(f"row 0's counts are not two numbers adding up to at most 6: "
+                         f"gut={gut!r} richtig={richtig!r}")
+    if text(zellen["Spiel 1, Ziffer 1"]) != "":
+        raise Fehlschlag("row 1 was filled by one guess")
+    print(f"played {TIPP} through the accessibility bus: gut {gut}, richtig {richtig}")
+
+
+def main():
+    if len(sys.argv) != 2:
+        print("usage: atspi_spiel.py PROGRAM", file=sys.stderr)
+        return 2
+    programm = sys.argv[1]
+    ordner = tempfile.mkdtemp(prefix="knobelfux-atspi-")
+    prozesse = Prozesse(ordner)
+    try:
+        benoetigt()
+        if not os.access(programm, os.X_OK):
+            raise Fehlschlag(f"no program at {programm}")
+        spiele(programm, prozesse, ordner)
+        return 0
+    except Fehlschlag as e:
+        print(f"FAILED: {e}", file=sys.stderr)
+        if not prozesse.lebt("knobelfux") and prozesse.liste:
+            print("(the program is no longer running)", file=sys.stderr)
+        prozesse.beende()
+        if protokolle := prozesse.protokolle():
+            print(protokolle, file=sys.stderr)
+        return 1
+    finally:
+        prozesse.beende()
+        shutil.rmtree(ordner, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
