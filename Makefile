@@ -49,11 +49,13 @@ bench: build
 
 # The solver against every four-digit secret and 3000 six-digit ones; prints a table.
 # The real window under the sanitizers: 1000 guesses by keys, 100 saves and opens, the
-# clock on; fails on an error or when memory grows by more than 5 %.
+# clock on; fails on an error or when memory grows by more than 5 %. A small quarantine
+# and one frame per allocation stack keep the sanitizer's own bookkeeping out of the
+# measured memory (with the defaults it grows by itself: +293 % over the same run).
 soak: setup
 	@$(call CONFIGURE,asan)
 	cmake --build --preset asan --target knobelfux_dauerlauf
-	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=1:malloc_context_size=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  ./build/asan/bench/knobelfux_dauerlauf
 
 simulation: build
