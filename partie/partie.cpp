@@ -97,6 +97,10 @@ void Partie::meldeDatei()
 kf::Ausgang Partie::rate(const kf::Ziffern& tipp)
 {
   const kf::Zug zug = spiel_.rate(tipp);
+  // A Tipp or the hints will want every secret of this setup: built in the background
+  // from the first row on, so the first Tipp does not wait for it.
+  if (spiel_.zeile == 1)
+    vorrat_ = std::async(std::launch::async, [art = kf::aufbau(spiel_)] { kf::Vorrat::von(art); });
   melde();
   meldeDatei();
   if (spiel_.zeile <= static_cast<std::uint32_t>(kf::kZeilen))
