@@ -16,6 +16,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QProgressDialog;
+class Aufzeichnung;
 class BrettPanel;
 class Hilfe;
 class Hilfefenster;
@@ -75,6 +76,8 @@ private:
   void kurz_optionenExecute();
   void act_hilfenExecute();
   void act_tippExecute();
+  void act_statistikExecute();
+  void act_rueckblickExecute();
   void TimerTimer();
   void PanelDblClick();
   void AppException(const QString& meldung);
@@ -108,6 +111,8 @@ private:
   QAction* kurz_optionen = nullptr;
   QAction* act_hilfen = nullptr;  // checkable: the hints are shown
   QAction* act_tipp = nullptr;
+  QAction* act_statistik = nullptr;
+  QAction* act_rueckblick = nullptr;
 
   Ribbon* rib_knobelfux = nullptr;
   BrettPanel* Panel = nullptr;
@@ -122,4 +127,5 @@ private:
   bool gezeigt_ = false;
   std::shared_ptr<Hilfe> hilfe_;  // opened on the first help request
   QPointer<Hilfefenster> hilfefenster_;
+  std::unique_ptr<Aufzeichnung> aufzeichnung_;  // every game into the statistics
 };

@@ -21,5 +21,7 @@ int main(int argc, char** argv)
   einstellungsOrdner() = einstellungen.path();
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, einstellungen.path());
+  // ... and so do their statistics (the user's data folder).
+  qputenv("XDG_DATA_HOME", einstellungen.path().toUtf8());
   return RUN_ALL_TESTS();
 }
