@@ -39,6 +39,7 @@ test: test-fuzz test-asan test-default
 
 bench: build
 	./build/default/bench/knobelfux_bench
+	./build/default/bench/knobelfux_bench_statistik
 
 # The solver against every four-digit secret and 3000 six-digit ones; prints a table.
 simulation: build
