@@ -1,6 +1,8 @@
 // rueckblick_dlg.cpp: the review window.
 #include "rueckblick_dlg.h"
 
+#include "hilfe.h"
+
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -42,6 +44,7 @@ Tdlg_rueckblick::Tdlg_rueckblick(const kf::statistik::Eintrag& eintrag, QWidget*
 {
   setObjectName(QStringLiteral("dlg_rueckblick"));
   setWindowTitle(QStringLiteral("Rückblick"));
+  setzeHilfe(this, Hilfethema::spiel);
   const kf::Aufbau aufbau{eintrag.art.ziffern, eintrag.art.doppelt};
   rueckblick_ = kf::werteAus(aufbau, eintrag.geheim, eintrag.zeilen);
   const QLocale deutsch(QLocale::German);
@@ -76,6 +79,7 @@ Tdlg_rueckblick::Tdlg_rueckblick(const kf::statistik::Eintrag& eintrag, QWidget*
   tabelle_->horizontalHeaderItem(kLoeser)->setToolTip(
       QStringLiteral("Wie viele Züge der Löser von dieser Zeile an (sie eingeschlossen) gebraucht hätte"));
   tabelle_->verticalHeader()->hide();
+  tabelle_->verticalHeader()->setDefaultSectionSize(tabelle_->fontMetrics().height() + 6);
   tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tabelle_->setSelectionBehavior(QAbstractItemView::SelectRows);
   for (int r = 0; r < tabelle_->rowCount(); ++r) {
@@ -112,7 +116,7 @@ Tdlg_rueckblick::Tdlg_rueckblick(const kf::statistik::Eintrag& eintrag, QWidget*
   spalte->addWidget(tabelle_, 1);
   spalte->addWidget(urteil_);
   spalte->addWidget(knoepfe);
-  resize(760, 300 + 30 * std::min(tabelle_->rowCount(), 15));
+  resize(760, 250 + (fontMetrics().height() + 6) * std::min(tabelle_->rowCount(), 15));
   zeigeUrteil();
 
   // The solver from every row on, the first row first (the verdict names it); one thread

@@ -2,6 +2,7 @@
 #include "statistik_dlg.h"
 
 #include "fehler.h"
+#include "hilfe.h"
 #include "rueckblick.h"
 #include "rueckblick_dlg.h"
 
@@ -25,6 +26,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 using kf::statistik::Art;
 using kf::statistik::Werte;
@@ -87,6 +89,7 @@ Tdlg_statistik::Tdlg_statistik(kf::statistik::Speicher& speicher, Fensterrueckfr
 {
   setObjectName(QStringLiteral("dlg_statistik"));
   setWindowTitle(QStringLiteral("Statistik"));
+  setzeHilfe(this, Hilfethema::spiel);
 
   aufbau_ = new QComboBox(this);
   aufbau_->setObjectName(QStringLiteral("cmb_aufbau"));
@@ -105,8 +108,13 @@ Tdlg_statistik::Tdlg_statistik(kf::statistik::Speicher& speicher, Fensterrueckfr
   werte_->setVerticalHeaderLabels(kMasse);
   werte_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   werte_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  werte_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  werte_->setMinimumWidth(330);
+  werte_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  werte_->verticalHeader()->setDefaultSectionSize(werte_->fontMetrics().height() + 6);
+  werte_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  werte_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  werte_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  werte_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+  werte_->setMinimumWidth(340);
 
   diagramm_ = new QChart();
   diagramm_->setTitle(QStringLiteral("Zeilen bis zum Sieg – Anteil der Siege in %"));
@@ -125,6 +133,7 @@ Tdlg_statistik::Tdlg_statistik(kf::statistik::Speicher& speicher, Fensterrueckfr
   spiele_->setHorizontalHeaderLabels({QStringLiteral("Datum"), QStringLiteral("Spielart"), QStringLiteral("Ergebnis"),
                                       QStringLiteral("Zeilen"), QStringLiteral("Zeit"), QStringLiteral("Hilfe")});
   spiele_->verticalHeader()->hide();
+  spiele_->verticalHeader()->setDefaultSectionSize(spiele_->fontMetrics().height() + 6);
   spiele_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   spiele_->setSelectionBehavior(QAbstractItemView::SelectRows);
   spiele_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -149,7 +158,10 @@ Tdlg_statistik::Tdlg_statistik(kf::statistik::Speicher& speicher, Fensterrueckfr
   oben->addWidget(aufbau_);
   oben->addStretch(1);
   auto* mitte = new QHBoxLayout;
-  mitte->addWidget(werte_);
+  auto* links = new QVBoxLayout;
+  links->addWidget(werte_);
+  links->addStretch(1);
+  mitte->addLayout(links);
   mitte->addWidget(ansicht_, 1);
   auto* spalte = new QVBoxLayout(this);
   spalte->addLayout(oben);
@@ -240,9 +252,10 @@ void Tdlg_statistik::zeigeVerteilung(const kf::statistik::Uebersicht& u)
   diagramm_->addAxis(x, Qt::AlignBottom);
   reihe->attachAxis(x);
   auto* y = new QValueAxis();
-  y->setRange(0, std::max(10.0, std::ceil(hoechster / 10.0) * 10.0));
+  const double oben = std::max(10.0, std::ceil(hoechster / 10.0) * 10.0);
+  y->setRange(0, oben);
   y->setLabelFormat(QStringLiteral("%d %%"));
-  y->setTickCount(6);
+  y->setTickCount(static_cast<int>(oben / 10.0) + 1);
   diagramm_->addAxis(y, Qt::AlignLeft);
   reihe->attachAxis(y);
 }
