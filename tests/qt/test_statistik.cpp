@@ -7,7 +7,9 @@
 #include <QBarSet>
 #include <QChart>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -217,7 +219,9 @@ protected:
   void vorEinrichten() override
   {
     StatistikFenster::vorEinrichten();
-    QFile datei(kf::statistik::Speicher::standardDatei());
+    const QString pfad = kf::statistik::Speicher::standardDatei();
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    QFile datei(pfad);
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
     datei.write(QByteArray(4096, '\x7f'));
   }
