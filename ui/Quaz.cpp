@@ -87,6 +87,9 @@ int main(int argc, char* argv[])
   KfAnwendung::ladeQtUebersetzung();
 
   try {
+    // Made first, so that a request to end while the program starts up waits for the window
+    // (the request is read once the event loop runs) instead of ending it at once.
+    Beendensignale signale;
     auto frm_splash = std::make_unique<Tfrm_splash>();
     frm_splash->show();
     frm_splash->repaint();
@@ -96,7 +99,6 @@ int main(int argc, char* argv[])
 
     auto frm_main = std::make_unique<Tfrm_main>();
 
-    Beendensignale signale;
     QObject::connect(&signale, &Beendensignale::beenden, frm_main.get(),
                      [fenster = QPointer<Tfrm_main>(frm_main.get())] { schliesseWennMoeglich(fenster); });
 

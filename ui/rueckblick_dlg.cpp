@@ -117,20 +117,21 @@ Tdlg_rueckblick::Tdlg_rueckblick(const kf::statistik::Eintrag& eintrag, QWidget*
   spalte->addWidget(urteil_);
   spalte->addWidget(knoepfe);
   resize(760, 250 + (fontMetrics().height() + 6) * std::min(tabelle_->rowCount(), 15));
+  offen_ = tabelle_->rowCount();
   zeigeUrteil();
 
   // The solver from every row on, the first row first (the verdict names it); one thread
   // that stops when the window goes.
-  offen_ = tabelle_->rowCount();
   if (offen_ == 0)
     return;
   rechner_ = std::jthread([this, aufbau, geheim = eintrag.geheim, zeilen = eintrag.zeilen](std::stop_token stopp) {
     for (std::size_t ab = 0; ab < zeilen.size() && !stopp.stop_requested(); ++ab) {
       const auto zuege = kf::loeserZuegeAb(aufbau, geheim, zeilen, ab, stopp);
-      if (!zuege)
-        continue;
+      if (stopp.stop_requested())
+        return;
+      // 0: no secret fits the rows (only a damaged game brings that).
       QMetaObject::invokeMethod(
-          this, [this, ab, n = *zuege] { zeigeLoeser(static_cast<int>(ab), n); }, Qt::QueuedConnection);
+          this, [this, ab, n = zuege.value_or(0)] { zeigeLoeser(static_cast<int>(ab), n); }, Qt::QueuedConnection);
     }
   });
 }
@@ -145,13 +146,20 @@ Tdlg_rueckblick::~Tdlg_rueckblick()
 
 void Tdlg_rueckblick::zeigeLoeser(int zeile, int zuege)
 {
+  --offen_;
+  if (zuege <= 0) {
+    tabelle_->item(zeile, kLoeser)->setText(QStringLiteral("–"));
+    if (zeile == 0)
+      zeigeUrteil();
+    Q_EMIT loeserGerechnet(zeile);
+    return;
+  }
   rueckblick_.zeilen[static_cast<std::size_t>(zeile)].loeser = zuege;
   tabelle_->item(zeile, kLoeser)->setText(zuege == 1 ? QStringLiteral("1 Zug") : QStringLiteral("%1 Züge").arg(zuege));
   // Worse than the game itself from here: the solver would have needed fewer rows.
   const int gespielt = tabelle_->rowCount() - zeile;
   if (rueckblick_.gewonnen && zuege < gespielt)
     tabelle_->item(zeile, kLoeser)->setToolTip(QStringLiteral("Gespielt wurden von hier an %1 Zeilen.").arg(gespielt));
-  --offen_;
   if (zeile == 0)
     zeigeUrteil();
   Q_EMIT loeserGerechnet(zeile);
@@ -162,7 +170,7 @@ void Tdlg_rueckblick::zeigeUrteil()
   QStringList saetze;
   for (const std::string& satz : kf::urteil(rueckblick_))
     saetze << QString::fromStdString(satz);
-  if (!rueckblick_.zeilen.empty() && !rueckblick_.zeilen.front().loeser)
+  if (!rueckblick_.zeilen.empty() && !rueckblick_.zeilen.front().loeser && offen_ > 0)
     saetze << QStringLiteral("Der Löser rechnet noch …");
   urteil_->setText(saetze.join(u'\n'));
 }
