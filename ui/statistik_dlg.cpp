@@ -216,8 +216,10 @@ void Tdlg_statistik::zeigeWerte(const kf::statistik::Uebersicht& u)
 void Tdlg_statistik::zeigeVerteilung(const kf::statistik::Uebersicht& u)
 {
   diagramm_->removeAllSeries();
-  for (QAbstractAxis* achse : diagramm_->axes())
-    diagramm_->removeAxis(achse);
+  for (QAbstractAxis* achse : diagramm_->axes()) {
+    diagramm_->removeAxis(achse);  // hands the axis back to us
+    delete achse;
+  }
 
   const Art art = arten().at(static_cast<std::size_t>(std::max(0, aufbau_->currentIndex())));
   const auto& loeser = kf::loeserVerteilung({art.ziffern, art.doppelt});
