@@ -46,6 +46,7 @@ test: test-fuzz test-asan test-default
 
 bench: build
 	./build/default/bench/knobelfux_bench
+	./build/default/bench/knobelfux_bench_statistik
 
 # The solver against every four-digit secret and 3000 six-digit ones; prints a table.
 # The real window under the sanitizers: 1000 guesses by keys, 100 saves and opens, the

@@ -70,6 +70,7 @@ void Partie::uebernimmEinstellungen(const kf::Optionen& optionen, bool hilfen)
 {
   spiel_.setzeOptionen(optionen);
   hilfen_ = hilfen;
+  verlauf_.hilfen = hilfen;
   if (hilfen)  // the first count needs every secret of the setup: built while the splash shows
     vorrat_ = std::async(std::launch::async, [art = kf::aufbau(spiel_)] { kf::Vorrat::von(art); });
   Q_EMIT optionenGeaendert(optionen);
@@ -79,7 +80,31 @@ void Partie::uebernimmEinstellungen(const kf::Optionen& optionen, bool hilfen)
 void Partie::start()
 {
   spiel_.start();
+  beginneVerlauf(0);
   melde();
+}
+
+void Partie::beginneVerlauf(int ausDatei)
+{
+  verlauf_ = {hilfen_, 0, ausDatei};
+  mitgebracht_ = ausDatei > 0 ? spiel_.sekunden : 0;
+  if (ausDatei > 0)
+    gespielt_.start();
+  else
+    gespielt_.invalidate();
+}
+
+std::uint32_t Partie::spielzeit() const
+{
+  if (spiel_.zeit)
+    return spiel_.sekunden;
+  return mitgebracht_ + (gespielt_.isValid() ? static_cast<std::uint32_t>(gespielt_.elapsed() / 1000) : 0);
+}
+
+void Partie::gibAuf()
+{
+  if (spiel_.zeile > 0)
+    Q_EMIT spielAufgegeben();
 }
 
 void Partie::melde()
@@ -101,6 +126,8 @@ kf::Ausgang Partie::rate(const kf::Ziffern& tipp)
   // from the first row on, so the first Tipp does not wait for it.
   if (spiel_.zeile == 1)
     vorrat_ = std::async(std::launch::async, [art = kf::aufbau(spiel_)] { kf::Vorrat::von(art); });
+  if (!gespielt_.isValid())
+    gespielt_.start();
   melde();
   meldeDatei();
   if (spiel_.zeile <= static_cast<std::uint32_t>(kf::kZeilen))
@@ -123,6 +150,7 @@ void Partie::tick()
 void Partie::neustart()
 {
   spiel_.neustart();
+  beginneVerlauf(0);
   melde();
   meldeDatei();
 }
@@ -144,7 +172,9 @@ bool Partie::SpielToFile(const QString& dateiname)
 bool Partie::FileToSpiel(const QString& dateiname)
 {
   try {
-    spiel_ = kf::datei::leseSpiel(dateiname, spiel_);
+    kf::Spiel gelesen = kf::datei::leseSpiel(dateiname, spiel_);
+    gibAuf();  // the game on the board is left only for a file that can be played
+    spiel_ = std::move(gelesen);
     return true;
   } catch (const kf::datei::KeineSpieldatei& e) {
     frage_.fehler(QString::fromUtf8(e.what()));
@@ -205,8 +235,10 @@ bool Partie::frageUndSpeichere(Anlass anlass)
 
 void Partie::neu()
 {
-  if (frageUndSpeichere(Anlass::neu))
-    neustart();
+  if (!frageUndSpeichere(Anlass::neu))
+    return;
+  gibAuf();
+  neustart();
 }
 
 void Partie::speichern()
@@ -242,6 +274,7 @@ bool Partie::uebernimmDatei(const QString& name)
   spiel_.offen = false;
   spiel_.uhrLaeuft = spiel_.zeit;
   spiel_.uhrAnzeige = spiel_.sekunden == 0 ? std::string(kf::kUhrNull) : kf::IntToTime(spiel_.sekunden);
+  beginneVerlauf(static_cast<int>(std::min(spiel_.zeile, spiel_.zeilenImSpiel())));
   if (optionen() != vorher)
     Q_EMIT optionenGeaendert(optionen());
   melde();
@@ -255,6 +288,7 @@ void Partie::wechsleOptionen(const kf::Optionen& optionen)
   // The game that ends is saved with its own options, so ask before applying the new ones.
   if (!frageUndSpeichere(Anlass::optionen))
     return;
+  gibAuf();
   spiel_.setzeOptionen(optionen);
   Q_EMIT optionenGeaendert(optionen);
   neustart();
@@ -262,7 +296,10 @@ void Partie::wechsleOptionen(const kf::Optionen& optionen)
 
 bool Partie::schliessen()
 {
-  return frageUndSpeichere(Anlass::schliessen);
+  if (!frageUndSpeichere(Anlass::schliessen))
+    return false;
+  gibAuf();
+  return true;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -271,6 +308,7 @@ bool Partie::schliessen()
 void Partie::setzeHilfen(bool an)
 {
   hilfen_ = an;
+  verlauf_.hilfen = verlauf_.hilfen || an;
   melde();
   meldeSchaden();
 }
@@ -381,5 +419,6 @@ void Partie::beendeSuche(const kf::Vorschlag& vorschlag)
     return;
   }
   vorschlag_ = vorschlag.tipp;
+  ++verlauf_.tipps;
   Q_EMIT tippGefunden(*vorschlag.tipp);
 }

@@ -11,6 +11,7 @@
 #include "optionen.h"
 #include "spiel.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -31,6 +32,17 @@ public:
   const kf::Spiel& spiel() const { return spiel_; }
   kf::Optionen optionen() const { return spiel_.optionen(); }
   bool hilfen() const { return hilfen_; }
+
+  // What the statistics need of the game on the board besides its rows.
+  struct Verlauf {
+    bool hilfen = false;  // the hints were on at some time during this game
+    int tipps = 0;        // suggestions the Tipp delivered
+    int ausDatei = 0;     // the rows it had when it was opened from a saved game; 0 otherwise
+  };
+  const Verlauf& verlauf() const { return verlauf_; }
+  // The play time of this game in seconds: the clock when it is shown, otherwise measured
+  // from the first row (plus what a saved game brought along).
+  std::uint32_t spielzeit() const;
 
   // Start-up: the stored options and hints switch, then the first game once the window shows.
   void uebernimmEinstellungen(const kf::Optionen& optionen, bool hilfen);
@@ -82,6 +94,9 @@ Q_SIGNALS:
   void zeileGespielt(int zeile, const kf::Rateversuch& versuch);
   // Before the end message is shown; the board still holds the game.
   void spielBeendet(kf::Ausgang ausgang, int zeilen);
+  // A game with at least one row is left for another: New, Open, the options or closing,
+  // after the question. The board still holds it.
+  void spielAufgegeben();
   void optionenGeaendert(const kf::Optionen& optionen);
   void dateiGeaendert(const QString& dateiname, bool offen);
   void tippFortschritt(int promille);
@@ -106,6 +121,9 @@ private:
   // After every change: the cached hint count goes, and the windows hear of it.
   void melde();
   void meldeDatei();
+  // A new game on the board: its own record begins.
+  void beginneVerlauf(int ausDatei);
+  void gibAuf();
 
   struct Suche;
   Rueckfrage& frage_;
@@ -114,5 +132,8 @@ private:
   mutable std::optional<std::size_t> moeglich_;
   std::optional<kf::Ziffern> vorschlag_;  // the Tipp's last suggestion, until the game changes
   std::unique_ptr<Suche> suche_;
+  Verlauf verlauf_;
+  QElapsedTimer gespielt_;       // since the first row, or since opening a game with rows
+  std::uint32_t mitgebracht_ = 0;  // seconds a saved game brought along
   std::future<void> vorrat_;  // the solver's secrets, built ahead when the hints start on
 };

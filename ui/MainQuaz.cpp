@@ -4,6 +4,7 @@
 #include "MainQuaz.h"
 
 #include "anwendung.h"
+#include "aufzeichnung.h"
 #include "brett.h"
 #include "hilfe.h"
 #include "hinweis.h"
@@ -45,7 +46,7 @@ struct Befehl {
 const char* const kBilder[] = {
     "00-neu", "01-beenden", "02-leer", "03-speichern", "04-speichern-unter", "05-spiel",
     "06-info", "07-hilfe", "08-oeffnen", "09-optionen", "10-kurz-spiel", "11-kurz-optionen",
-    "12-tipp", "13-hilfen"};
+    "12-tipp", "13-hilfen", "14-statistik", "15-rueckblick"};
 
 QIcon bild(int index)
 {
@@ -55,7 +56,8 @@ QIcon bild(int index)
 }  // namespace
 
 Tfrm_main::Tfrm_main(std::unique_ptr<Fensterrueckfrage> frage, QWidget* eltern)
-    : QMainWindow(eltern), frage_(std::move(frage)), partie_(*frage_)
+    : QMainWindow(eltern), frage_(std::move(frage)), partie_(*frage_),
+      aufzeichnung_(std::make_unique<Aufzeichnung>(partie_, *frage_, kf::statistik::Speicher::standardDatei()))
 {
   setObjectName(QStringLiteral("frm_main"));
   setWindowTitle(QStringLiteral("Knobelfux"));
@@ -110,6 +112,8 @@ void Tfrm_main::erzeugeAktionen()
   {&Tfrm_main::kurz_optionen, "kurz_optionen", "Optionen...", "Extras", "Optionen |Optionen bearbeiten", 11, Hilfethema::optionen, &Tfrm_main::kurz_optionenExecute},
   {&Tfrm_main::act_hilfen, "act_hilfen", "Hilfen anzeigen", "Extras", "Hilfen anzeigen |Zeigt mögliche Zahlen und Widersprüche", 13, Hilfethema::spiel, &Tfrm_main::act_hilfenExecute},
   {&Tfrm_main::act_tipp, "act_tipp", "&Tipp", "Extras", "Tipp |Schlägt einen guten nächsten Versuch vor", 12, Hilfethema::spiel, &Tfrm_main::act_tippExecute},
+  {&Tfrm_main::act_statistik, "act_statistik", "St&atistik...", "Extras", "Statistik |Siege, Serien und Zeiten aller Spiele", 14, Hilfethema::spiel, &Tfrm_main::act_statistikExecute},
+  {&Tfrm_main::act_rueckblick, "act_rueckblick", "&Rückblick...", "Extras", "Rückblick |Was jede Zeile des letzten Spiels verriet", 15, Hilfethema::spiel, &Tfrm_main::act_rueckblickExecute},
 };
 // clang-format on
   for (const Befehl& b : kBefehle) {
@@ -151,6 +155,8 @@ void Tfrm_main::erzeugeRibbon()
   extras->addActions({act_play, act_options});
   extras->addSection(QStringLiteral("Tipps"));
   extras->addActions({act_hilfen, act_tipp});
+  extras->addSection(QStringLiteral("Auswertung"));
+  extras->addActions({act_statistik, act_rueckblick});
   menue->addSeparator();
   menue->addAction(act_end);
   rib_knobelfux->setzeAnwendungsmenue(menue, QIcon(QStringLiteral(":/icons/menue.svg")));
@@ -168,6 +174,8 @@ void Tfrm_main::erzeugeRibbon()
                                                 QStringLiteral("rib_anwendung"));
   rib_knobelfux->neueGruppe(anwendung, QStringLiteral("Tipps"), {act_hilfen, act_tipp},
                             QStringLiteral("rib_tipps"));
+  rib_knobelfux->neueGruppe(anwendung, QStringLiteral("Auswertung"), {act_statistik, act_rueckblick},
+                            QStringLiteral("rib_auswertung"));
   rib_knobelfux->neueSeite(QStringLiteral("&Hilfe"), QStringLiteral("Hilfe"),
                            {act_help, act_information}, Hilfethema::info, QStringLiteral("rib_hilfe"));
   rib_knobelfux->zeigeSeite(2);

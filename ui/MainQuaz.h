@@ -18,6 +18,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QProgressDialog;
+class Aufzeichnung;
 class BrettPanel;
 class Hilfe;
 class Hilfefenster;
@@ -80,6 +81,8 @@ private:
   void kurz_optionenExecute();
   void act_hilfenExecute();
   void act_tippExecute();
+  void act_statistikExecute();
+  void act_rueckblickExecute();
   void TimerTimer();
   void PanelDblClick();
   void AppException(const QString& meldung);
@@ -113,6 +116,8 @@ private:
   QAction* kurz_optionen = nullptr;
   QAction* act_hilfen = nullptr;  // checkable: the hints are shown
   QAction* act_tipp = nullptr;
+  QAction* act_statistik = nullptr;
+  QAction* act_rueckblick = nullptr;
 
   Ribbon* rib_knobelfux = nullptr;
   BrettPanel* Panel = nullptr;
@@ -127,4 +132,5 @@ private:
   int endZeile_ = -1;  // the row that ended the game, while its message is shown
   std::shared_ptr<Hilfe> hilfe_;  // opened on the first help request
   QPointer<Hilfefenster> hilfefenster_;
+  std::unique_ptr<Aufzeichnung> aufzeichnung_;  // every game into the statistics
 };

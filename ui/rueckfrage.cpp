@@ -5,6 +5,7 @@
 
 #include "hilfe.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -81,6 +82,19 @@ QString QtRueckfrage::oeffnenDatei(const QString& vorschlag)
 QString QtRueckfrage::speichernDatei(const QString& vorschlag)
 {
   return waehle(dateidialog(true), vorschlag);
+}
+
+QString QtRueckfrage::exportDatei(const QString& vorschlag)
+{
+  // Over whatever modal window is open (the statistics), so that it stays usable.
+  QWidget* eltern = QApplication::activeModalWidget();
+  QFileDialog dialog(eltern ? eltern : fenster_.data(), QStringLiteral("Exportieren"));
+  dialog.setObjectName(QStringLiteral("dlg_export"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters({QStringLiteral("CSV-Dateien (*.csv)"), QStringLiteral("Alle Dateien (*)")});
+  dialog.setDefaultSuffix(QStringLiteral("csv"));
+  return waehle(dialog, vorschlag);
 }
 
 int QtRueckfrage::modal(QDialog& dialog)

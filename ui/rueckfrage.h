@@ -20,6 +20,12 @@ public:
   virtual void setzeFenster(QWidget* fenster) { static_cast<void>(fenster); }
   // Runs a modal dialog and returns its result (QDialog::Accepted or Rejected).
   virtual int modal(QDialog& dialog) = 0;
+  // The save dialog for an export (CSV); the chosen file, or an empty text when cancelled.
+  virtual QString exportDatei(const QString& vorschlag)
+  {
+    static_cast<void>(vorschlag);
+    return {};
+  }
 };
 
 // Qt's boxes. Every text is shown as plain text: messages carry file names and other
@@ -32,6 +38,7 @@ public:
   QString oeffnenDatei(const QString& vorschlag) override;
   QString speichernDatei(const QString& vorschlag) override;
   int modal(QDialog& dialog) override;
+  QString exportDatei(const QString& vorschlag) override;
   void fehler(const QString& meldung) override;
   void information(const QString& meldung) override;
 

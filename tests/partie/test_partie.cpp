@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Pragwerk
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's policy on its own: no window, no widget, only the seam scripted.
+#include "aufzeichnung.h"
 #include "gespielt.h"
 #include "partie.h"
 #include "spieldatei.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -184,6 +186,160 @@ TEST_F(PartieTest, TheTippRunsInTheBackgroundAndCanBeCancelled)
   ASSERT_TRUE(ende.wait(30000));
   EXPECT_EQ(gefunden.count(), 1) << "no suggestion after cancelling";
   EXPECT_TRUE(frage.fehler_.isEmpty());
+}
+
+
+TEST_F(PartieTest, AGameIsGivenUpOnlyWhenLeftWithRowsOnIt)
+{
+  QSignalSpy aufgegeben(&partie, &Partie::spielAufgegeben);
+  kf::datei::schreibeSpiel(pfad("datei.kfd"), partie.spiel());
+  frage.antworten = {Antwort::nein};
+  partie.neu();
+  EXPECT_EQ(aufgegeben.count(), 0) << "nothing played yet";
+
+  int erwartet = 0;
+  const auto mitZeile = [&](const char* was, auto&& verlassen) {
+    partie.rate({0, 0, 0, 0, 0, 0});
+    verlassen();
+    EXPECT_EQ(aufgegeben.count(), ++erwartet) << was;
+  };
+  mitZeile("New", [&] { frage.antworten = {Antwort::nein}; partie.neu(); });
+  mitZeile("the options", [&] {
+    frage.antworten = {Antwort::abbrechen};
+    partie.wechsleOptionen({15, 6, false, true});
+    EXPECT_EQ(aufgegeben.count(), erwartet) << "cancelled: the game stays";
+    frage.antworten = {Antwort::nein};
+    partie.wechsleOptionen({15, 6, false, true});
+  });
+  mitZeile("Open", [&] {
+    EXPECT_FALSE(partie.oeffne(pfad("fehlt.kfd")));
+    EXPECT_EQ(aufgegeben.count(), erwartet) << "a file that cannot be read leaves the game on the board";
+    EXPECT_TRUE(partie.oeffne(pfad("datei.kfd")));
+  });
+  mitZeile("closing", [&] { frage.antworten = {Antwort::nein}; EXPECT_TRUE(partie.schliessen()); });
+}
+
+TEST_F(PartieTest, TheGameKeepsItsHelpTippsAndPlayTime)
+{
+  spiel().setzeOptionen({12, 4, true, false});
+  partie.neustart();
+  EXPECT_FALSE(partie.verlauf().hilfen);
+  partie.setzeHilfen(true);
+  partie.setzeHilfen(false);
+  EXPECT_TRUE(partie.verlauf().hilfen) << "on at some time";
+  partie.rate({0, 1, 2, 3, 0, 0});
+  partie.tick();
+  partie.tick();
+  EXPECT_EQ(partie.spielzeit(), 2u) << "the clock, as shown";
+
+  QSignalSpy ende(&partie, &Partie::tippBeendet);
+  partie.sucheTipp();
+  ASSERT_TRUE(ende.wait(30000));
+  EXPECT_EQ(partie.verlauf().tipps, 1);
+
+  partie.neustart();
+  EXPECT_FALSE(partie.verlauf().hilfen);
+  EXPECT_EQ(partie.verlauf().tipps, 0);
+  EXPECT_EQ(partie.spielzeit(), 0u);
+
+  // A saved game with the clock hidden brings its seconds along and counts on.
+  kf::Spiel gespeichert;
+  gespeichert.setzeOptionen({12, 4, false, false});
+  gespeichert.gesucht = {1, 2, 3, 4, 0, 0};
+  gespeichert.zeile = 2;
+  gespeichert.sekunden = 61;
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < kf::kSpalten; ++c)
+      gespeichert.zelle(r, c) = "0";
+  kf::datei::schreibeSpiel(pfad("gespeichert.kfd"), gespeichert);
+  ASSERT_TRUE(partie.oeffne(pfad("gespeichert.kfd")));
+  EXPECT_EQ(partie.verlauf().ausDatei, 2);
+  EXPECT_GE(partie.spielzeit(), 61u);
+}
+
+// The recorder: what goes into the statistics, on a real database in the test's folder.
+class AufzeichnungTest : public PartieTest {
+protected:
+  std::vector<kf::statistik::Eintrag> alle() { return aufzeichnung->speicher().letzte(100); }
+  void gewinne()
+  {
+    partie.rate({0, 0, 0, 0, 0, 0});
+    partie.rate(spiel().gesucht);
+  }
+  std::unique_ptr<Aufzeichnung> aufzeichnung =
+      std::make_unique<Aufzeichnung>(partie, frage, ordner.filePath("daten/statistik.sqlite"));
+};
+
+TEST_F(AufzeichnungTest, WinsLossesAndGamesGivenUp)
+{
+  partie.setzeHilfen(true);
+  gewinne();
+  partie.setzeHilfen(false);
+  frage.antworten = {Antwort::nein};
+  partie.neu();  // nothing played: not recorded
+  partie.rate({9, 9, 9, 9, 9, 9});
+  frage.antworten = {Antwort::nein};
+  partie.neu();
+  const auto e = alle();
+  ASSERT_EQ(e.size(), 2u);
+  EXPECT_EQ(e[1].ergebnis, kf::statistik::Ergebnis::gewonnen);
+  EXPECT_EQ(e[1].art, (kf::statistik::Art{6, 15, true}));
+  EXPECT_EQ(e[1].geheim, (kf::Ziffern{1, 2, 3, 4, 5, 6}));
+  ASSERT_EQ(e[1].zeilen.size(), 2u);
+  EXPECT_EQ(e[1].zeilen[1].bewertung.richtig, 6);
+  EXPECT_TRUE(e[1].hilfen);
+  EXPECT_EQ(e[0].ergebnis, kf::statistik::Ergebnis::aufgegeben);
+  EXPECT_FALSE(e[0].hilfen);
+  EXPECT_EQ(aufzeichnung->letztesBeendetes()->ergebnis, kf::statistik::Ergebnis::gewonnen);
+  EXPECT_TRUE(frage.fehler_.isEmpty());
+}
+
+TEST_F(AufzeichnungTest, ASavedGameCountsOnceWhenItIsFinished)
+{
+  partie.rate({0, 0, 0, 0, 0, 0});
+  frage.dateien = {pfad("halb.kfd")};
+  partie.speichernUnter();
+  partie.neu();  // saved as it stands: it lives on in its file
+  EXPECT_EQ(alle().size(), 0u);
+
+  ASSERT_TRUE(partie.oeffne(pfad("halb.kfd")));
+  partie.rate({9, 9, 9, 9, 9, 9});
+  frage.antworten = {Antwort::nein};
+  partie.neu();  // left unsaved with a row more: given up
+  ASSERT_EQ(alle().size(), 1u);
+  EXPECT_EQ(alle()[0].ergebnis, kf::statistik::Ergebnis::aufgegeben);
+
+  ASSERT_TRUE(partie.oeffne(pfad("halb.kfd")));
+  partie.rate({1, 2, 3, 4, 5, 6});
+  ASSERT_EQ(alle().size(), 1u) << "the game given up and its end are one game";
+  EXPECT_EQ(alle()[0].ergebnis, kf::statistik::Ergebnis::gewonnen);
+  EXPECT_EQ(alle()[0].zeilen.size(), 2u);
+
+  ASSERT_TRUE(partie.oeffne(pfad("halb.kfd")));
+  partie.rate({9, 9, 9, 9, 9, 9});
+  partie.rate({1, 2, 3, 4, 5, 6});
+  EXPECT_EQ(alle().size(), 1u) << "decided already";
+}
+
+TEST_F(AufzeichnungTest, AStoreThatFailsIsToldOnceAndTheGamesWait)
+{
+  aufzeichnung.reset();
+  QFile imWeg(pfad("daten"));
+  ASSERT_TRUE(imWeg.open(QIODevice::WriteOnly));
+  imWeg.close();
+  aufzeichnung = std::make_unique<Aufzeichnung>(partie, frage, ordner.filePath("daten/statistik.sqlite"));
+  gewinne();
+  ASSERT_EQ(frage.fehler_.size(), 1);
+  EXPECT_TRUE(frage.fehler_[0].contains("Das Spiel geht weiter")) << frage.fehler_[0].toStdString();
+  EXPECT_EQ(frage.informationen.size(), 1) << "the end message as always";
+  EXPECT_EQ(partie.spiel().zeile, 0u) << "a new game";
+  gewinne();
+  EXPECT_EQ(frage.fehler_.size(), 1) << "told once";
+  EXPECT_EQ(aufzeichnung->speicher().ausstehend(), 2u);
+
+  ASSERT_TRUE(QFile::remove(pfad("daten")));
+  gewinne();
+  EXPECT_EQ(alle().size(), 3u) << "nothing lost";
 }
 
 }  // namespace

@@ -28,5 +28,7 @@ int main(int argc, char** argv)
   // The system-wide files the store falls back on, too.
   QSettings::setPath(kf::einstellungen::format(), QSettings::SystemScope,
                      einstellungen.path() + QStringLiteral("/system"));
+  // ... and so do their statistics (the user's data folder).
+  qputenv("XDG_DATA_HOME", einstellungen.path().toUtf8());
   return RUN_ALL_TESTS();
 }

@@ -54,6 +54,11 @@ public:
     dateiTitel.push_back(QStringLiteral("Speichern unter"));
     return nimm(dateien, "Dateiauswahl");
   }
+  QString exportDatei(const QString&) override
+  {
+    dateiTitel.push_back(QStringLiteral("Exportieren"));
+    return nimm(dateien, "Dateiauswahl");
+  }
   int modal(QDialog& dialog) override
   {
     dialogNamen.push_back(dialog.objectName());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "MainQuaz.h"
+#include "aufzeichnung.h"
 #include "brett.h"
 #include "hilfe.h"
 #include "optionen_dlg.h"
@@ -41,6 +42,7 @@ public:
   Tdlg_spiel* spielDialog() { return f_.dlg_spiel_; }
   QProgressDialog* fortschritt() { return f_.fortschritt_; }
   Hilfefenster* hilfefenster() { return f_.hilfefenster_; }
+  Aufzeichnung& aufzeichnung() { return *f_.aufzeichnung_; }
 
   QAction* act_new() { return f_.act_new; }
   QAction* act_open() { return f_.act_open; }
@@ -53,6 +55,8 @@ public:
   QAction* kurz_spiel() { return f_.kurz_spiel; }
   QAction* act_hilfen() { return f_.act_hilfen; }
   QAction* act_tipp() { return f_.act_tipp; }
+  QAction* act_statistik() { return f_.act_statistik; }
+  QAction* act_rueckblick() { return f_.act_rueckblick; }
 
   void act_neuExecute() { f_.act_neuExecute(); }
   void act_oeffnenExecute() { f_.act_oeffnenExecute(); }

@@ -1,0 +1,167 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
+// bench_statistik.cpp: the statistics' three speed goals – recording a game (≤ 5 ms),
+// opening the Statistik window over 100 000 recorded games (≤ 150 ms), and the review of a
+// 15-row six-digit game (≤ 300 ms; the solver's counts come in the background after it).
+#include "rueckblick.h"
+#include "statistik.h"
+#include "statistik_dlg.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <random>
+
+namespace {
+
+using namespace kf::statistik;
+
+// A lost six-digit game of 15 rows, as the recorder hands it over.
+Eintrag fuenfzehnZeilen(std::mt19937& zufall)
+{
+  Eintrag e;
+  e.art = {6, 15, true};
+  e.ergebnis = Ergebnis::verloren;
+  e.sekunden = 400;
+  std::uniform_int_distribution<std::uint32_t> ziffer(0, 9);
+  for (auto& d : e.geheim)
+    d = ziffer(zufall);
+  for (int r = 0; r < 15; ++r) {
+    kf::Rateversuch z;
+    for (auto& d : z.tipp)
+      d = ziffer(zufall);
+    kf::test(z.bewertung.gut, z.bewertung.richtig, e.geheim, z.tipp, 6);
+    e.zeilen.push_back(z);
+  }
+  return e;
+}
+
+void BM_EinSpielAufzeichnen(benchmark::State& state)
+{
+  QTemporaryDir ordner;
+  Speicher speicher(ordner.filePath("statistik.sqlite"));
+  std::mt19937 zufall(7);
+  const Eintrag e = fuenfzehnZeilen(zufall);
+  speicher.zeichneAuf(e);  // the file and its layout are made once, at the first game
+  for (auto _ : state) {
+    const Stoerung s = speicher.zeichneAuf(e);
+    benchmark::DoNotOptimize(s.art);
+  }
+}
+BENCHMARK(BM_EinSpielAufzeichnen)->Unit(benchmark::kMillisecond);
+
+// A database of 100 000 games over all eight setups, made once.
+const QString& grosseStatistik()
+{
+  static QTemporaryDir ordner;
+  static const QString datei = [] {
+    const QString pfad = ordner.filePath("gross.sqlite");
+    {
+      Speicher speicher(pfad);
+      std::mt19937 zufall(11);
+      speicher.zeichneAuf(fuenfzehnZeilen(zufall));
+    }
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fuellen"));
+      db.setDatabaseName(pfad);
+      db.open();
+      QSqlQuery q(db);
+      q.exec(QStringLiteral("BEGIN"));
+      q.prepare(QStringLiteral("INSERT INTO spiel (ende, ziffern, spiele, doppelt, ergebnis, zeilen, sekunden, hilfen,"
+                               " tipps, mit_hilfe, geheim, verlauf) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"));
+      std::mt19937 zufall(13);
+      const auto arten = Tdlg_statistik::arten();
+      const QString verlauf = QStringLiteral("123456-21;").repeated(7);
+      for (int i = 0; i < 100000; ++i) {
+        const Art& art = arten[zufall() % arten.size()];
+        const int ergebnis = static_cast<int>(zufall() % 10 < 7 ? 2 : zufall() % 2);
+        const bool hilfe = zufall() % 4 == 0;
+        for (const QVariant& wert : {QVariant(1700000000 + i * 60), QVariant(art.ziffern), QVariant(art.spiele),
+                                     QVariant(int(art.doppelt)), QVariant(ergebnis), QVariant(int(3 + zufall() % 10)),
+                                     QVariant(int(30 + zufall() % 900)), QVariant(int(hilfe)), QVariant(0),
+                                     QVariant(int(hilfe)), QVariant(QStringLiteral("123456")), QVariant(verlauf)})
+          q.addBindValue(wert);
+        q.exec();
+      }
+      q.exec(QStringLiteral("COMMIT"));
+      q.finish();
+      db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fuellen"));
+    return pfad;
+  }();
+  return datei;
+}
+
+// The window as the command makes it: the figures of the setup, its chart and the last games.
+void BM_StatistikfensterMit100000Spielen(benchmark::State& state)
+{
+  const QString& datei = grosseStatistik();
+  struct Stumm : Fensterrueckfrage {
+    bool jaNein(const QString&) override { return false; }
+    Antwort jaNeinAbbrechen(const QString&) override { return Antwort::abbrechen; }
+    QString oeffnenDatei(const QString&) override { return {}; }
+    QString speichernDatei(const QString&) override { return {}; }
+    int modal(QDialog&) override { return 0; }
+    void fehler(const QString&) override {}
+    void information(const QString&) override {}
+  } frage;
+  for (auto _ : state) {
+    Speicher speicher(datei);  // opened afresh, as the first use in a run would
+    Tdlg_statistik dlg(speicher, frage, {6, 15, true});
+    benchmark::DoNotOptimize(dlg.letzte().size());
+  }
+}
+BENCHMARK(BM_StatistikfensterMit100000Spielen)->Unit(benchmark::kMillisecond);
+
+// Only the figures, in SQL.
+void BM_WerteEinerSpielartMit100000Spielen(benchmark::State& state)
+{
+  Speicher speicher(grosseStatistik());
+  for (auto _ : state) {
+    const Uebersicht u = speicher.werte({6, 15, true});
+    benchmark::DoNotOptimize(u.ohneHilfe.spiele);
+  }
+}
+BENCHMARK(BM_WerteEinerSpielartMit100000Spielen)->Unit(benchmark::kMillisecond);
+
+// The review of a 15-row six-digit game with repeats: what the window shows at once.
+void BM_RueckblickFuenfzehnZeilenSechsZiffern(benchmark::State& state)
+{
+  std::mt19937 zufall(17);
+  const Eintrag e = fuenfzehnZeilen(zufall);
+  kf::Vorrat::von({6, true});  // built once per run, while the splash shows
+  for (auto _ : state) {
+    const kf::Rueckblick r = kf::werteAus({6, true}, e.geheim, e.zeilen);
+    benchmark::DoNotOptimize(r.zeilen.back().danach);
+  }
+}
+BENCHMARK(BM_RueckblickFuenfzehnZeilenSechsZiffern)->Unit(benchmark::kMillisecond);
+
+// For comparison, the background part: the solver from the first row of that game on.
+void BM_LoeserAbDemStartSechsZiffern(benchmark::State& state)
+{
+  std::mt19937 zufall(17);
+  const Eintrag e = fuenfzehnZeilen(zufall);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(kf::loeserZuegeAb({6, true}, e.geheim, e.zeilen, 0));
+}
+BENCHMARK(BM_LoeserAbDemStartSechsZiffern)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
+// aufzeichnung.h: records every game in the statistics. It listens to what the game on the
+// board reports – a game won or lost, a game given up – and writes it to the store. A fault
+// of the store is told once, in German; the game goes on and the record waits in memory.
+#pragma once
+
+#include "partie.h"
+#include "statistik.h"
+
+#include <QObject>
+
+#include <optional>
+
+class Aufzeichnung : public QObject {
+  Q_OBJECT
+public:
+  Aufzeichnung(Partie& partie, Rueckfrage& frage, const QString& datei, QObject* eltern = nullptr);
+  ~Aufzeichnung() override;
+
+  kf::statistik::Speicher& speicher() { return speicher_; }
+  // The last game won or lost in this run, whether or not the store took it.
+  const std::optional<kf::statistik::Eintrag>& letztesBeendetes() const { return letztes_; }
+  // The game on the board as it would be recorded now.
+  kf::statistik::Eintrag eintrag(kf::statistik::Ergebnis ergebnis) const;
+
+Q_SIGNALS:
+  // A game went into the store (or waits for it).
+  void aufgezeichnet();
+
+private:
+  void zeichneAuf(kf::statistik::Ergebnis ergebnis);
+  void melde(const kf::statistik::Stoerung& stoerung);
+
+  Partie& partie_;
+  Rueckfrage& frage_;
+  kf::statistik::Speicher speicher_;
+  std::optional<kf::statistik::Eintrag> letztes_;
+  bool gemeldet_ = false;
+};

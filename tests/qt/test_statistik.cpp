@@ -1,0 +1,246 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Statistik and Rückblick windows, opened through their commands.
+#include "fenster.h"
+#include "rueckblick_dlg.h"
+#include "statistik_dlg.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class StatistikFenster : public MitFenster {
+protected:
+  void vorEinrichten() override
+  {
+    // Every test begins with no statistics.
+    const QString datei = kf::statistik::Speicher::standardDatei();
+    for (const char* rest : {"", "-wal", "-shm"})
+      QFile::remove(datei + QLatin1String(rest));
+  }
+
+  // A four-digit game without repeats whose secret is 1 2 3 4.
+  void vierStellen()
+  {
+    z().spiel().setzeOptionen({12, 4, false, false});
+    z().neustart();
+    z().spiel().gesucht = {1, 2, 3, 4, 0, 0};
+  }
+
+  // Four rows: nothing, the same again, two right and two good, the hit.
+  void spieleBekanntesSpiel()
+  {
+    vierStellen();
+    rate({5, 6, 7, 8, 0, 0});
+    rate({5, 6, 7, 8, 0, 0});
+    rate({1, 2, 4, 3, 0, 0});
+    rate({1, 2, 3, 4, 0, 0});
+  }
+
+  static QString text(QTableWidget* t, int zeile, int spalte) { return t->item(zeile, spalte)->text(); }
+};
+
+TEST_F(StatistikFenster, TheCommandsSitInTheGroupAuswertungAndTheExtrasMenu)
+{
+  auto* gruppe = z().rib_knobelfux()->findChild<QWidget*>("rib_auswertung");
+  ASSERT_NE(gruppe, nullptr);
+  QStringList knoepfe;
+  for (auto* knopf : gruppe->findChildren<QToolButton*>())
+    knoepfe << knopf->defaultAction()->objectName();
+  EXPECT_TRUE(knoepfe.contains("act_statistik") && knoepfe.contains("act_rueckblick")) << knoepfe.join(' ').toStdString();
+
+  auto* menue = fenster->findChild<QMenu*>("rib_anwendungsmenue");
+  ASSERT_NE(menue, nullptr);
+  QMenu* extras = nullptr;
+  for (QAction* a : menue->actions())
+    if (a->text() == "&Extras")
+      extras = a->menu();
+  ASSERT_NE(extras, nullptr);
+  EXPECT_TRUE(extras->actions().contains(z().act_statistik()));
+  EXPECT_TRUE(extras->actions().contains(z().act_rueckblick()));
+}
+
+TEST_F(StatistikFenster, StatistikShowsTheSetupOnTheBoardWithAndWithoutHelp)
+{
+  spieleBekanntesSpiel();
+  z().act_hilfen()->trigger();  // hints on: this game counts as played with help
+  rate({5, 6, 7, 8, 0, 0});
+  frage->antworten = {false};
+  z().act_neuExecute();  // given up
+
+  bool gezeigt = false;
+  frage->dialoge.push_back([&](QDialog& d) -> int {
+    gezeigt = true;
+    auto& dlg = static_cast<Tdlg_statistik&>(d);
+    EXPECT_EQ(dlg.windowTitle(), "Statistik");
+    EXPECT_EQ(dlg.aufbau()->currentText(), "4 Ziffern, 12 Zeilen, ohne Doppelte");
+    QTableWidget* w = dlg.werteTabelle();
+    EXPECT_EQ(w->verticalHeaderItem(0)->text(), "Spiele");
+    EXPECT_EQ(text(w, 0, 0), "1");
+    EXPECT_EQ(text(w, 1, 0), "1");
+    EXPECT_EQ(text(w, 4, 0), "100,0 %");
+    EXPECT_EQ(text(w, 5, 0), "4,00");
+    EXPECT_EQ(text(w, 7, 0), "4 Zeilen");
+    EXPECT_EQ(text(w, 8, 0), "1 Sieg");
+    EXPECT_EQ(text(w, 0, 1), "1") << "the game given up with the hints on";
+    EXPECT_EQ(text(w, 3, 1), "1");
+    EXPECT_EQ(text(w, 5, 1), "–");
+
+    // The rows to a win beside the solver's own.
+    const auto reihen = dlg.diagramm()->series();
+    if (reihen.size() != 1)
+      return ADD_FAILURE() << "no chart", 0;
+    const auto saetze = static_cast<QBarSeries*>(reihen[0])->barSets();
+    if (saetze.size() != 3)
+      return ADD_FAILURE() << "three bar sets", 0;
+    EXPECT_EQ(saetze[0]->count(), 12);
+    EXPECT_DOUBLE_EQ(saetze[0]->at(3), 100.0);
+    EXPECT_EQ(saetze[2]->label(), "Löser");
+    double loeser = 0;
+    for (int i = 0; i < saetze[2]->count(); ++i)
+      loeser += saetze[2]->at(i);
+    EXPECT_NEAR(loeser, 100.0, 1e-9);
+
+    QTableWidget* spiele = dlg.spieleTabelle();
+    if (spiele->rowCount() != 2)
+      return ADD_FAILURE() << "two games", 0;
+    EXPECT_EQ(text(spiele, 0, 2), "aufgegeben");
+    EXPECT_EQ(text(spiele, 0, 5), "Hilfen");
+    EXPECT_EQ(text(spiele, 1, 2), "gewonnen");
+    EXPECT_EQ(text(spiele, 1, 3), "4");
+
+    // Another setup has no games.
+    dlg.aufbau()->setCurrentIndex(0);
+    EXPECT_EQ(text(w, 0, 0), "0");
+    EXPECT_EQ(text(w, 5, 0), "–");
+
+    // A game chosen in the list opens its review.
+    auto* knopf = dlg.findChild<QPushButton*>("btn_rueckblick");
+    EXPECT_FALSE(knopf->isEnabled()) << "no game chosen yet";
+    spiele->selectRow(1);
+    EXPECT_TRUE(knopf->isEnabled());
+    frage->dialoge.push_back([&](QDialog& r) -> int {
+      auto& rueck = static_cast<Tdlg_rueckblick&>(r);
+      EXPECT_EQ(rueck.objectName(), "dlg_rueckblick");
+      EXPECT_EQ(rueck.tabelle()->rowCount(), 4);
+      return int(QDialog::Rejected);
+    });
+    knopf->click();
+    return int(QDialog::Rejected);
+  });
+  z().act_statistik()->trigger();
+  EXPECT_TRUE(gezeigt);
+  ASSERT_GE(frage->dialogNamen.size(), 2u);
+  EXPECT_EQ(frage->dialogNamen.back(), "dlg_rueckblick");
+  EXPECT_EQ(frage->dialogNamen.end()[-2], "dlg_statistik");
+  EXPECT_TRUE(frage->fehlerMeldungen.empty());
+}
+
+TEST_F(StatistikFenster, ExportAndResetFromTheStatistikWindow)
+{
+  spieleBekanntesSpiel();
+  QTemporaryDir ordner;
+  const QString datei = ordner.filePath("statistik.csv");
+  frage->dialoge.push_back([&](QDialog& d) -> int {
+    auto& dlg = static_cast<Tdlg_statistik&>(d);
+    frage->dateien = {datei};
+    dlg.findChild<QPushButton*>("btn_export")->click();
+
+    frage->antworten = {false};
+    dlg.findChild<QPushButton*>("btn_zuruecksetzen")->click();
+    EXPECT_EQ(dlg.spieleTabelle()->rowCount(), 1) << "No keeps every game";
+    frage->antworten = {true};
+    dlg.findChild<QPushButton*>("btn_zuruecksetzen")->click();
+    EXPECT_EQ(dlg.spieleTabelle()->rowCount(), 0);
+    EXPECT_EQ(text(dlg.werteTabelle(), 0, 0), "0");
+    return int(QDialog::Rejected);
+  });
+  z().act_statistik()->trigger();
+
+  QFile csv(datei);
+  ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+  const QStringList zeilen = QString::fromUtf8(csv.readAll()).split("\r\n", Qt::SkipEmptyParts);
+  ASSERT_EQ(zeilen.size(), 2);
+  EXPECT_TRUE(zeilen[1].contains(";4;12;nein;gewonnen;4;")) << zeilen[1].toStdString();
+  EXPECT_TRUE(zeilen[1].endsWith(";nein;0;1234;5678 0/0, 5678 0/0, 1243 2/2, 1234 4/0")) << zeilen[1].toStdString();
+  ASSERT_EQ(frage->fragen.size(), 2u);
+  EXPECT_TRUE(frage->fragen[0].startsWith("Soll die ganze Statistik gelöscht werden?"));
+  EXPECT_EQ(frage->dateiTitel, std::vector<QString>{"Exportieren"});
+}
+
+TEST_F(StatistikFenster, RueckblickOfTheLastFinishedGame)
+{
+  z().act_rueckblick()->trigger();
+  EXPECT_EQ(frage->informationen, std::vector<QString>{"Es gibt noch kein beendetes Spiel für einen Rückblick."});
+
+  spieleBekanntesSpiel();
+  frage->dialoge.push_back([&](QDialog& d) -> int {
+    auto& dlg = static_cast<Tdlg_rueckblick&>(d);
+    EXPECT_EQ(dlg.windowTitle(), "Rückblick");
+    QTableWidget* t = dlg.tabelle();
+    if (t->rowCount() != 4)
+      return ADD_FAILURE() << "four rows", 0;
+    EXPECT_EQ(t->horizontalHeaderItem(4)->text(), "Möglich davor");
+    EXPECT_EQ(text(t, 0, 1), "5 6 7 8");
+    EXPECT_EQ(text(t, 0, 4), "5.040") << "every secret of the setup";
+    EXPECT_EQ(text(t, 0, 5), "360") << "the six digits left, four of them";
+    EXPECT_EQ(text(t, 1, 5), "360");
+    EXPECT_EQ(text(t, 1, 6), "0,00 Bit");
+    EXPECT_EQ(text(t, 1, 7), "nein") << "it had scored 0 0 already";
+    EXPECT_EQ(text(t, 3, 5), "1");
+    EXPECT_TRUE(dlg.urteil()->text().contains("Zeile 2 brachte nichts Neues.")) << dlg.urteil()->text().toStdString();
+    EXPECT_TRUE(dlg.urteil()->text().contains("Der Löser rechnet noch"));
+
+    // The solver's counts come in the background.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dlg.fertig(); }, 60000));
+    for (int r = 0; r < 4; ++r)
+      EXPECT_TRUE(text(t, r, 8).contains(QRegularExpression("^\\d+ Z(ug|üge)$"))) << text(t, r, 8).toStdString();
+    EXPECT_TRUE(dlg.urteil()->text().contains("Der Löser hätte")) << dlg.urteil()->text().toStdString();
+    EXPECT_FALSE(dlg.urteil()->text().contains("rechnet noch"));
+    return int(QDialog::Rejected);
+  });
+  z().act_rueckblick()->trigger();
+  EXPECT_EQ(frage->dialogNamen.back(), "dlg_rueckblick");
+}
+
+class BeschaedigteStatistik : public StatistikFenster {
+protected:
+  void vorEinrichten() override
+  {
+    StatistikFenster::vorEinrichten();
+    const QString pfad = kf::statistik::Speicher::standardDatei();
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(QByteArray(4096, '\x7f'));
+  }
+};
+
+TEST_F(BeschaedigteStatistik, TheGameGoesOnAndThePlayerIsToldOnce)
+{
+  spieleBekanntesSpiel();
+  ASSERT_EQ(frage->fehlerMeldungen.size(), 1u);
+  EXPECT_TRUE(frage->fehlerMeldungen[0].contains("beiseitegelegt")) << frage->fehlerMeldungen[0].toStdString();
+  EXPECT_EQ(frage->informationen.size(), 1u) << "the end message as always";
+  EXPECT_EQ(z().spiel().zeile, 0u);
+
+  spieleBekanntesSpiel();
+  EXPECT_EQ(frage->fehlerMeldungen.size(), 1u);
+  EXPECT_EQ(z().aufzeichnung().speicher().anzahl(), 2u) << "both games in the new file";
+  EXPECT_TRUE(QFile::exists(z().aufzeichnung().speicher().beiseitegelegt()));
+}
+
+}  // namespace

@@ -1,0 +1,388 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The statistics store on a real SQLite file in a temporary folder.
+#include "statistik.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <string>
+
+using namespace kf::statistik;
+
+namespace kf::statistik {
+// The test's way to the store's own connection: to fill the disk by a page limit.
+struct StatistikZugang {
+  static QSqlDatabase db(Speicher& s) { return QSqlDatabase::database(s.verbindung_, false); }
+};
+}  // namespace kf::statistik
+
+namespace {
+
+const Art kSechs{6, 15, true};
+const Art kVier{4, 12, false};
+
+// A game of `zeilen` rows: won when `ergebnis` says so (the last row hits the secret).
+Eintrag spiel(Art art, Ergebnis ergebnis, int zeilen, std::uint32_t sekunden = 60, bool hilfen = false,
+              int tipps = 0, qint64 minute = 0)
+{
+  Eintrag e;
+  e.art = art;
+  e.ergebnis = ergebnis;
+  e.sekunden = sekunden;
+  e.hilfen = hilfen;
+  e.tipps = tipps;
+  e.geheim = {1, 2, 3, 4, 5, 6};
+  e.ende = QDateTime(QDate(2026, 12, 1), QTime(12, 0)).addSecs(minute * 60);
+  for (int i = 0; i < zeilen; ++i) {
+    const bool treffer = ergebnis == Ergebnis::gewonnen && i + 1 == zeilen;
+    e.zeilen.push_back(treffer ? kf::Rateversuch{e.geheim, {0, art.ziffern}}
+                               : kf::Rateversuch{{0, 0, 0, std::uint32_t(i % 10), 9, 9}, {0, 0}});
+  }
+  return e;
+}
+
+class StatistikTest : public testing::Test {
+protected:
+  QString pfad(const char* name = "statistik.sqlite") const { return ordner.filePath(QLatin1String(name)); }
+  // Opens a plain connection of the test's own on a file.
+  QSqlQuery roh(const QString& datei)
+  {
+    QSqlDatabase db = QSqlDatabase::contains(QStringLiteral("roh")) ? QSqlDatabase::database(QStringLiteral("roh"))
+                                                                     : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("roh"));
+    db.setDatabaseName(datei);
+    EXPECT_TRUE(db.open());
+    return QSqlQuery(db);
+  }
+  void TearDown() override
+  {
+    if (QSqlDatabase::contains(QStringLiteral("roh"))) {
+      QSqlDatabase::database(QStringLiteral("roh"), false).close();
+      QSqlDatabase::removeDatabase(QStringLiteral("roh"));
+    }
+  }
+
+  QTemporaryDir ordner;
+};
+
+TEST_F(StatistikTest, AGameComesBackWithEverythingTheReviewNeeds)
+{
+  Eintrag e = spiel(kVier, Ergebnis::gewonnen, 3, 3725, true, 2);
+  e.geheim = {0, 7, 3, 1, 0, 0};
+  e.zeilen = {{{1, 2, 3, 4}, {1, 1}}, {{0, 7, 1, 3}, {2, 2}}, {{0, 7, 3, 1}, {0, 4}}};
+  {
+    Speicher s(pfad());
+    EXPECT_FALSE(s.zeichneAuf(e));
+    EXPECT_EQ(s.ausstehend(), 0u);
+  }
+  Speicher s(pfad());
+  const auto letzte = s.letzte(10);
+  ASSERT_EQ(letzte.size(), 1u);
+  const Eintrag& g = letzte[0];
+  EXPECT_EQ(g.ende, e.ende);
+  EXPECT_EQ(g.art, kVier);
+  EXPECT_EQ(g.ergebnis, Ergebnis::gewonnen);
+  EXPECT_EQ(g.sekunden, 3725u);
+  EXPECT_TRUE(g.hilfen);
+  EXPECT_EQ(g.tipps, 2);
+  EXPECT_EQ(g.geheim, e.geheim);
+  ASSERT_EQ(g.zeilen.size(), 3u);
+  EXPECT_EQ(g.zeilen[1].tipp, e.zeilen[1].tipp);
+  EXPECT_EQ(g.zeilen[1].bewertung, (kf::Bewertung{2, 2}));
+  EXPECT_EQ(s.spiel(g.id)->zeilen.size(), 3u);
+  EXPECT_EQ(s.letztesBeendetes()->id, g.id);
+
+  QSqlQuery q = roh(pfad());
+  ASSERT_TRUE(q.exec("PRAGMA journal_mode") && q.next());
+  EXPECT_EQ(q.value(0).toString(), "wal");
+  ASSERT_TRUE(q.exec("PRAGMA user_version") && q.next());
+  EXPECT_EQ(q.value(0).toInt(), kSchema);
+}
+
+TEST_F(StatistikTest, TheFiguresOfASetupFromATableOfKnownGames)
+{
+  struct Spiel {
+    Art art;
+    Ergebnis ergebnis;
+    int zeilen;
+    std::uint32_t sekunden;
+    bool hilfen;
+    int tipps;
+  };
+  const Spiel tabelle[] = {
+      {kSechs, Ergebnis::gewonnen, 7, 300, false, 0},
+      {kSechs, Ergebnis::gewonnen, 5, 200, false, 0},
+      {kSechs, Ergebnis::verloren, 15, 900, false, 0},
+      {kSechs, Ergebnis::gewonnen, 9, 400, false, 0},
+      {kSechs, Ergebnis::gewonnen, 6, 100, false, 0},
+      {kSechs, Ergebnis::aufgegeben, 3, 50, false, 0},
+      {kSechs, Ergebnis::gewonnen, 8, 600, false, 0},
+      {kSechs, Ergebnis::gewonnen, 4, 90, true, 0},   // hints on: counted apart
+      {kSechs, Ergebnis::gewonnen, 5, 80, false, 1},  // a Tipp: counted apart
+      {kSechs, Ergebnis::verloren, 15, 99, true, 3},
+      {kVier, Ergebnis::gewonnen, 1, 1, false, 0},     // another setup
+      {{6, 12, true}, Ergebnis::gewonnen, 2, 2, false, 0},
+  };
+  Speicher s(pfad());
+  qint64 minute = 0;
+  for (const Spiel& t : tabelle)
+    ASSERT_FALSE(s.zeichneAuf(spiel(t.art, t.ergebnis, t.zeilen, t.sekunden, t.hilfen, t.tipps, ++minute)));
+
+  const Uebersicht u = s.werte(kSechs);
+  const Werte& o = u.ohneHilfe;
+  EXPECT_EQ(o.spiele, 7);
+  EXPECT_EQ(o.gewonnen, 5);
+  EXPECT_EQ(o.verloren, 1);
+  EXPECT_EQ(o.aufgegeben, 1);
+  EXPECT_DOUBLE_EQ(o.quote(), 5.0 / 7);
+  EXPECT_DOUBLE_EQ(*o.mittelZeilen, 7.0);       // 7 5 9 6 8
+  EXPECT_DOUBLE_EQ(*o.medianZeilen, 7.0);
+  EXPECT_EQ(*o.besteZeilen, 5);
+  EXPECT_EQ(o.serie, 1);                        // the give-up ended the run of two
+  EXPECT_EQ(o.laengsteSerie, 2);
+  EXPECT_EQ(*o.besteZeit, 100u);
+  EXPECT_DOUBLE_EQ(*o.mittelZeit, 320.0);
+  EXPECT_EQ(o.verteilung, (std::map<int, int>{{5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}}));
+
+  const Werte& m = u.mitHilfe;
+  EXPECT_EQ(m.spiele, 3);
+  EXPECT_EQ(m.gewonnen, 2);
+  EXPECT_DOUBLE_EQ(*m.medianZeilen, 4.5);
+  EXPECT_EQ(m.serie, 0);
+  EXPECT_EQ(m.laengsteSerie, 2);
+  EXPECT_EQ(*m.besteZeit, 80u);
+
+  const Werte leer = s.werte({4, 15, true}).ohneHilfe;
+  EXPECT_EQ(leer.spiele, 0);
+  EXPECT_FALSE(leer.mittelZeilen.has_value());
+  EXPECT_EQ(leer.laengsteSerie, 0);
+}
+
+TEST_F(StatistikTest, StreaksCountWinsSinceTheLastGameNotWon)
+{
+  // G won, V lost, A given up; in the order they were played.
+  const struct {
+    const char* folge;
+    int serie;
+    int laengste;
+  } faelle[] = {{"", 0, 0}, {"V", 0, 0}, {"GGGG", 4, 4}, {"GGVGGG", 3, 3}, {"GGGAG", 1, 3}, {"GAGGV", 0, 2}};
+  for (const auto& fall : faelle) {
+    QTemporaryDir eigener;
+    Speicher s(eigener.filePath("s.sqlite"));
+    // Written last game first: the time of play decides the order, not the order of writing.
+    const std::string folge = fall.folge;
+    for (std::size_t i = folge.size(); i-- > 0;) {
+      const Ergebnis e = folge[i] == 'G' ? Ergebnis::gewonnen : folge[i] == 'V' ? Ergebnis::verloren : Ergebnis::aufgegeben;
+      ASSERT_FALSE(s.zeichneAuf(spiel(kSechs, e, 5, 60, false, 0, static_cast<qint64>(i))));
+    }
+    const Werte w = s.werte(kSechs).ohneHilfe;
+    EXPECT_EQ(w.serie, fall.serie) << fall.folge;
+    EXPECT_EQ(w.laengsteSerie, fall.laengste) << fall.folge;
+  }
+}
+
+TEST_F(StatistikTest, CsvForAGermanSpreadsheet)
+{
+  Speicher s(pfad());
+  Eintrag e = spiel(kVier, Ergebnis::verloren, 2, 3725, false, 1);
+  e.geheim = {0, 1, 2, 3};
+  ASSERT_FALSE(s.zeichneAuf(e));
+  ASSERT_FALSE(s.zeichneAuf(spiel(kSechs, Ergebnis::gewonnen, 1, 5, true, 0, 1)));
+  s.exportiere(pfad("export.csv"));
+
+  QFile datei(pfad("export.csv"));
+  ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+  const QByteArray bytes = datei.readAll();
+  ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "a byte-order mark, so that umlauts show";
+  const QStringList zeilen = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
+  ASSERT_EQ(zeilen.size(), 4);  // the header, two games, and the empty rest after the last CR LF
+  EXPECT_EQ(zeilen[0], "Datum;Uhrzeit;Ziffern;Zeilen;Doppelte;Ergebnis;Gespielte Zeilen;Spielzeit;Hilfen;Tipps;"
+                       "Geheimzahl;Verlauf");
+  const QDateTime lokal = e.ende.toLocalTime();
+  EXPECT_EQ(zeilen[1], lokal.toString("dd.MM.yyyy") + ";" + lokal.toString("HH:mm:ss")
+                           + ";4;12;nein;verloren;2;1:02:05;nein;1;0123;0000 0/0, 0001 0/0");
+  EXPECT_TRUE(zeilen[2].contains(";gewonnen;1;0:00:05;ja;0;123456;123456 6/0"));
+  EXPECT_TRUE(zeilen[3].isEmpty());
+}
+
+TEST_F(StatistikTest, AnOlderLayoutIsBroughtUpToDate)
+{
+  {
+    // The first layout: no Tipps, help meant the hints, and no version written.
+    QSqlQuery q = roh(pfad());
+    ASSERT_TRUE(q.exec("CREATE TABLE spiel (id INTEGER PRIMARY KEY, ende INTEGER NOT NULL, ziffern INTEGER NOT NULL,"
+                       " spiele INTEGER NOT NULL, doppelt INTEGER NOT NULL, ergebnis INTEGER NOT NULL,"
+                       " zeilen INTEGER NOT NULL, sekunden INTEGER NOT NULL, hilfen INTEGER NOT NULL,"
+                       " geheim TEXT NOT NULL, verlauf TEXT NOT NULL)"));
+    ASSERT_TRUE(q.exec("CREATE INDEX spiel_art ON spiel (ziffern, spiele, doppelt, hilfen, ende)"));
+    ASSERT_TRUE(q.exec("INSERT INTO spiel VALUES (1, 1000, 6, 15, 1, 2, 1, 30, 0, '123456', '123456-60;'),"
+                       " (2, 2000, 6, 15, 1, 2, 2, 40, 1, '123456', '000000-00;123456-60;')"));
+    TearDown();
+  }
+  Speicher s(pfad());
+  const Uebersicht u = s.werte(kSechs);
+  EXPECT_EQ(u.ohneHilfe.gewonnen, 1);
+  EXPECT_EQ(u.mitHilfe.gewonnen, 1) << "the hints still count as help";
+  ASSERT_FALSE(s.zeichneAuf(spiel(kSechs, Ergebnis::gewonnen, 3, 60, false, 1)));
+  EXPECT_EQ(s.werte(kSechs).mitHilfe.gewonnen, 2) << "a Tipp counts as help too";
+  EXPECT_EQ(s.letzte(1)[0].tipps, 1);
+  EXPECT_EQ(s.spiel(2)->zeilen.size(), 2u);
+
+  QSqlQuery q = roh(pfad());
+  ASSERT_TRUE(q.exec("PRAGMA user_version") && q.next());
+  EXPECT_EQ(q.value(0).toInt(), kSchema);
+}
+
+TEST_F(StatistikTest, ANewerLayoutIsReadButNeverWritten)
+{
+  {
+    Speicher s(pfad());
+    ASSERT_FALSE(s.zeichneAuf(spiel(kSechs, Ergebnis::gewonnen, 3)));
+  }
+  roh(pfad()).exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchema + 1));
+  TearDown();
+  Speicher s(pfad());
+  EXPECT_EQ(s.werte(kSechs).ohneHilfe.gewonnen, 1);
+  const Stoerung st = s.zeichneAuf(spiel(kSechs, Ergebnis::gewonnen, 4));
+  EXPECT_EQ(st.art, Stoerung::Art::neuer);
+  EXPECT_EQ(s.ausstehend(), 1u);
+  EXPECT_EQ(s.anzahl(), 1u);
+}
+
+TEST_F(StatistikTest, ADamagedFileIsSetAsideAndTheGameGoesIntoANewOne)
+{
+  const QByteArray kaputt(8192, 'x');
+  {
+    QFile datei(pfad());
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(kaputt);
+  }
+  Speicher s(pfad());
+  const Stoerung st = s.zeichneAuf(spiel(kSechs, Ergebnis::gewonnen, 4));
+  EXPECT_EQ(st.art, Stoerung::Art::beschaedigt);
+  EXPECT_TRUE(st.text.contains("beschädigt"));
+  EXPECT_EQ(s.ausstehend(), 0u);
+  EXPECT_EQ(s.anzahl(), 1u);
+  ASSERT_FALSE(s.beiseitegelegt().isEmpty());
+  QFile alt(s.beiseitegelegt());
+  ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+  EXPECT_EQ(alt.readAll(), kaputt) << "kept as it was";
+  EXPECT_FALSE(s.zeichneAuf(spiel(kSechs, Ergebnis::gewonnen, 5))) << "told once";
+}
+
+TEST_F(StatistikTest, ALockedOrFullStoreKeepsTheGameUntilItCanBeWritten)
+{
+  Speicher s(pfad());
+  s.setzeWartezeit(50);
+  ASSERT_FALSE(s.zeichneAuf(spiel(kSechs, Ergebnis::gewonnen, 4, 60, false, 0, 1)));
+
+  // Another program holds the database.
+  QSqlQuery sperre = roh(pfad());
+  ASSERT_TRUE(sperre.exec("BEGIN EXCLUSIVE"));
+  ASSERT_TRUE(sperre.exec("INSERT INTO spiel (ende, ziffern, spiele, doppelt, ergebnis, zeilen, sekunden, hilfen,"
+                          " mit_hilfe, geheim, verlauf) VALUES (0, 4, 12, 0, 1, 12, 0, 0, 0, '1234', '')"));
+  Stoerung st = s.zeichneAuf(spiel(kSechs, Ergebnis::verloren, 15, 60, false, 0, 2));
+  EXPECT_EQ(st.art, Stoerung::Art::gesperrt);
+  EXPECT_TRUE(st.text.contains("gesperrt"));
+  EXPECT_EQ(s.ausstehend(), 1u);
+  ASSERT_TRUE(sperre.exec("COMMIT"));
+
+  // The disk is full: no page can be added.
+  QSqlQuery q(StatistikZugang::db(s));
+  ASSERT_TRUE(q.exec("PRAGMA page_count") && q.next());
+  ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(q.value(0).toInt())));
+  for (int i = 0; i < 500 && st.art != Stoerung::Art::voll; ++i)
+    st = s.zeichneAuf(spiel(kSechs, Ergebnis::aufgegeben, 15, 60, false, 0, 3 + i));
+  EXPECT_EQ(st.art, Stoerung::Art::voll);
+  EXPECT_TRUE(st.text.contains("kein Platz"));
+  const std::size_t wartend = s.ausstehend();
+  EXPECT_GE(wartend, 1u);
+
+  ASSERT_TRUE(q.exec("PRAGMA max_page_count = 1000000"));
+  const std::size_t vorher = s.anzahl();
+  EXPECT_FALSE(s.zeichneAuf(spiel(kSechs, Ergebnis::gewonnen, 2, 60, false, 0, 999)));
+  EXPECT_EQ(s.ausstehend(), 0u);
+  EXPECT_EQ(s.anzahl(), vorher + wartend + 1) << "nothing lost";
+  EXPECT_EQ(s.werte(kVier).ohneHilfe.verloren, 1) << "the other program's game is there too";
+}
+
+TEST_F(StatistikTest, AFolderThatCannotBeMadeKeepsTheGameInMemory)
+{
+  {
+    QFile imWeg(pfad("daten"));
+    ASSERT_TRUE(imWeg.open(QIODevice::WriteOnly));
+  }
+  Speicher s(ordner.filePath("daten/knobelfux/statistik.sqlite"));
+  const Stoerung st = s.zeichneAuf(spiel(kSechs, Ergebnis::gewonnen, 4));
+  EXPECT_EQ(st.art, Stoerung::Art::ordner);
+  EXPECT_EQ(s.ausstehend(), 1u);
+  EXPECT_THROW(s.werte(kSechs), std::runtime_error);
+
+  ASSERT_TRUE(QFile::remove(pfad("daten")));
+  EXPECT_FALSE(s.zeichneAuf(spiel(kSechs, Ergebnis::gewonnen, 5)));
+  EXPECT_EQ(s.anzahl(), 2u);
+}
+
+TEST_F(StatistikTest, ASavedGameFinishedLaterCountsOnce)
+{
+  Speicher s(pfad());
+  // Given up with three rows; the file held the first two.
+  ASSERT_FALSE(s.zeichneAuf(spiel(kSechs, Ergebnis::aufgegeben, 3, 100, true, 1, 1)));
+  Eintrag weiter = spiel(kSechs, Ergebnis::gewonnen, 5, 40, false, 0, 2);
+  weiter.ausDatei = 2;
+  ASSERT_FALSE(s.zeichneAuf(weiter));
+  auto alle = s.letzte(10);
+  ASSERT_EQ(alle.size(), 1u);
+  EXPECT_EQ(alle[0].ergebnis, Ergebnis::gewonnen);
+  EXPECT_TRUE(alle[0].hilfen) << "the help of the first part stays";
+  EXPECT_EQ(alle[0].tipps, 1);
+  EXPECT_EQ(alle[0].sekunden, 100u);
+
+  // Opened from the same file again: decided already, nothing added.
+  weiter.ergebnis = Ergebnis::verloren;
+  ASSERT_FALSE(s.zeichneAuf(weiter));
+  EXPECT_EQ(s.anzahl(), 1u);
+
+  // Another secret, or other saved rows: another game.
+  weiter.geheim = {6, 5, 4, 3, 2, 1};
+  ASSERT_FALSE(s.zeichneAuf(weiter));
+  EXPECT_EQ(s.anzahl(), 2u);
+}
+
+TEST_F(StatistikTest, TwoProgramsWriteTheSameFile)
+{
+  Speicher a(pfad());
+  Speicher b(pfad());
+  for (int i = 0; i < 20; ++i) {
+    ASSERT_FALSE((i % 2 == 0 ? a : b).zeichneAuf(spiel(kSechs, Ergebnis::gewonnen, 1 + i % 9, 60, false, 0, i)));
+  }
+  EXPECT_EQ(a.anzahl(), 20u);
+  EXPECT_EQ(b.werte(kSechs).ohneHilfe.laengsteSerie, 20);
+  QSqlQuery q = roh(pfad());
+  ASSERT_TRUE(q.exec("PRAGMA integrity_check") && q.next());
+  EXPECT_EQ(q.value(0).toString(), "ok");
+}
+
+TEST_F(StatistikTest, ResetDeletesEveryGame)
+{
+  Speicher s(pfad());
+  ASSERT_FALSE(s.zeichneAuf(spiel(kSechs, Ergebnis::gewonnen, 4)));
+  s.setzeZurueck();
+  EXPECT_EQ(s.anzahl(), 0u);
+  EXPECT_EQ(s.werte(kSechs).ohneHilfe.spiele, 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+  testing::InitGoogleTest(&argc, argv);
+  QCoreApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

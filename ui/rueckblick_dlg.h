@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
+// rueckblick_dlg.h: the review of one game – every row with its score, the secrets it left,
+// the information it gained, whether it could have been the secret, and how many rows the
+// solver would have needed from there (worked out in the background), with a short verdict.
+#pragma once
+
+#include "rueckblick.h"
+#include "statistik.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <thread>
+
+class QLabel;
+class QTableWidget;
+
+class Tdlg_rueckblick : public QDialog {
+  Q_OBJECT
+public:
+  explicit Tdlg_rueckblick(const kf::statistik::Eintrag& eintrag, QWidget* eltern = nullptr);
+  ~Tdlg_rueckblick() override;
+
+  const kf::Rueckblick& rueckblick() const { return rueckblick_; }
+  QTableWidget* tabelle() const { return tabelle_; }
+  QLabel* urteil() const { return urteil_; }
+  // The solver's counts are all in.
+  bool fertig() const { return offen_ == 0; }
+
+Q_SIGNALS:
+  // The solver's count for one more row has arrived.
+  void loeserGerechnet(int zeile);
+
+private:
+  void zeigeLoeser(int zeile, int zuege);
+  void zeigeUrteil();
+
+  kf::statistik::Eintrag eintrag_;
+  kf::Rueckblick rueckblick_;
+  QTableWidget* tabelle_;
+  QLabel* urteil_;
+  int offen_ = 0;
+  std::jthread rechner_;
+};

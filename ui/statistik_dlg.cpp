@@ -1,0 +1,327 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
+// statistik_dlg.cpp: the statistics window.
+#include "statistik_dlg.h"
+
+#include "fehler.h"
+#include "hilfe.h"
+#include "rueckblick.h"
+#include "rueckblick_dlg.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+using kf::statistik::Art;
+using kf::statistik::Werte;
+
+namespace {
+
+constexpr int kLetzte = 100;
+
+const QStringList kMasse = {
+    QStringLiteral("Spiele"),           QStringLiteral("Gewonnen"),
+    QStringLiteral("Verloren"),         QStringLiteral("Aufgegeben"),
+    QStringLiteral("Gewinnquote"),      QStringLiteral("Ø Zeilen bis zum Sieg"),
+    QStringLiteral("Median der Zeilen"), QStringLiteral("Bester Sieg"),
+    QStringLiteral("Aktuelle Serie"),   QStringLiteral("Längste Serie"),
+    QStringLiteral("Beste Zeit"),       QStringLiteral("Ø Zeit eines Sieges")};
+
+QTableWidgetItem* zelle(const QString& text, Qt::Alignment ausrichtung = Qt::AlignRight | Qt::AlignVCenter)
+{
+  auto* z = new QTableWidgetItem(text);
+  z->setTextAlignment(ausrichtung);
+  z->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  return z;
+}
+
+QString zahl(double wert, int stellen = 1)
+{
+  return QLocale(QLocale::German).toString(wert, 'f', stellen);
+}
+
+QStringList spalte(const Werte& w)
+{
+  const QString strich = QStringLiteral("–");
+  const auto zeilen = [](int n) { return n == 1 ? QStringLiteral("1 Zeile") : QStringLiteral("%1 Zeilen").arg(n); };
+  const auto serie = [](int n) { return n == 1 ? QStringLiteral("1 Sieg") : QStringLiteral("%1 Siege").arg(n); };
+  return {QString::number(w.spiele),
+          QString::number(w.gewonnen),
+          QString::number(w.verloren),
+          QString::number(w.aufgegeben),
+          w.spiele == 0 ? strich : zahl(100.0 * w.quote()) + QStringLiteral(" %"),
+          w.mittelZeilen ? zahl(*w.mittelZeilen, 2) : strich,
+          w.medianZeilen ? zahl(*w.medianZeilen) : strich,
+          w.besteZeilen ? zeilen(*w.besteZeilen) : strich,
+          serie(w.serie),
+          serie(w.laengsteSerie),
+          w.besteZeit ? kf::statistik::zeitText(*w.besteZeit) : strich,
+          w.mittelZeit ? kf::statistik::zeitText(static_cast<std::uint32_t>(*w.mittelZeit + 0.5)) : strich};
+}
+
+}  // namespace
+
+std::vector<Art> Tdlg_statistik::arten()
+{
+  return {{6, 15, true}, {6, 15, false}, {6, 12, true}, {6, 12, false},
+          {4, 15, true}, {4, 15, false}, {4, 12, true}, {4, 12, false}};
+}
+
+Tdlg_statistik::Tdlg_statistik(kf::statistik::Speicher& speicher, Fensterrueckfrage& frage, const Art& art,
+                               QWidget* eltern)
+    : QDialog(eltern), speicher_(speicher), frage_(frage)
+{
+  setObjectName(QStringLiteral("dlg_statistik"));
+  setWindowTitle(QStringLiteral("Statistik"));
+  setzeHilfe(this, Hilfethema::spiel);
+
+  aufbau_ = new QComboBox(this);
+  aufbau_->setObjectName(QStringLiteral("cmb_aufbau"));
+  const auto alle = arten();
+  for (const Art& a : alle)
+    aufbau_->addItem(kf::statistik::artText(a));
+  aufbau_->setCurrentIndex(static_cast<int>(std::find(alle.begin(), alle.end(), art) - alle.begin()) % 8);
+  auto* aufbauText = new QLabel(QStringLiteral("&Spielart:"), this);
+  aufbauText->setBuddy(aufbau_);
+
+  werte_ = new QTableWidget(static_cast<int>(kMasse.size()), 2, this);
+  werte_->setObjectName(QStringLiteral("tab_werte"));
+  werte_->setHorizontalHeaderLabels({QStringLiteral("Ohne Hilfe"), QStringLiteral("Mit Hilfe")});
+  werte_->horizontalHeaderItem(1)->setToolTip(
+      QStringLiteral("Spiele, in denen die Hilfen an waren oder ein Tipp genommen wurde"));
+  werte_->setVerticalHeaderLabels(kMasse);
+  werte_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  werte_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  werte_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  werte_->verticalHeader()->setDefaultSectionSize(werte_->fontMetrics().height() + 6);
+  werte_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  werte_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  werte_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  werte_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+  werte_->setMinimumWidth(340);
+
+  diagramm_ = new QChart();
+  diagramm_->setTitle(QStringLiteral("Zeilen bis zum Sieg – Anteil der Siege in %"));
+  diagramm_->legend()->setAlignment(Qt::AlignBottom);
+  ansicht_ = new QChartView(diagramm_, this);
+  ansicht_->setObjectName(QStringLiteral("chv_verteilung"));
+  ansicht_->setRenderHint(QPainter::Antialiasing);
+  ansicht_->setMinimumSize(420, 300);
+
+  leer_ = new QLabel(this);
+  leer_->setObjectName(QStringLiteral("lbl_leer"));
+  leer_->setTextFormat(Qt::PlainText);
+
+  spiele_ = new QTableWidget(0, 6, this);
+  spiele_->setObjectName(QStringLiteral("tab_spiele"));
+  spiele_->setHorizontalHeaderLabels({QStringLiteral("Datum"), QStringLiteral("Spielart"), QStringLiteral("Ergebnis"),
+                                      QStringLiteral("Zeilen"), QStringLiteral("Zeit"), QStringLiteral("Hilfe")});
+  spiele_->verticalHeader()->hide();
+  spiele_->verticalHeader()->setDefaultSectionSize(spiele_->fontMetrics().height() + 6);
+  spiele_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  spiele_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  spiele_->setSelectionMode(QAbstractItemView::SingleSelection);
+  spiele_->horizontalHeader()->setStretchLastSection(true);
+  spiele_->setToolTip(QStringLiteral("Doppelklick öffnet den Rückblick auf das Spiel"));
+
+  rueckblick_ = new QPushButton(QStringLiteral("&Rückblick..."), this);
+  rueckblick_->setObjectName(QStringLiteral("btn_rueckblick"));
+  auto* exportKnopf = new QPushButton(QStringLiteral("Als &CSV exportieren..."), this);
+  exportKnopf->setObjectName(QStringLiteral("btn_export"));
+  auto* zurueck = new QPushButton(QStringLiteral("Statistik &zurücksetzen..."), this);
+  zurueck->setObjectName(QStringLiteral("btn_zuruecksetzen"));
+  auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  knoepfe->button(QDialogButtonBox::Close)->setText(QStringLiteral("S&chließen"));
+  knoepfe->addButton(rueckblick_, QDialogButtonBox::ActionRole);
+  knoepfe->addButton(exportKnopf, QDialogButtonBox::ActionRole);
+  knoepfe->addButton(zurueck, QDialogButtonBox::ResetRole);
+  connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* oben = new QHBoxLayout;
+  oben->addWidget(aufbauText);
+  oben->addWidget(aufbau_);
+  oben->addStretch(1);
+  auto* mitte = new QHBoxLayout;
+  auto* links = new QVBoxLayout;
+  links->addWidget(werte_);
+  links->addStretch(1);
+  mitte->addLayout(links);
+  mitte->addWidget(ansicht_, 1);
+  auto* spalte = new QVBoxLayout(this);
+  spalte->addLayout(oben);
+  spalte->addLayout(mitte, 3);
+  spalte->addWidget(leer_);
+  spalte->addWidget(new QLabel(QStringLiteral("Letzte Spiele:"), this));
+  spalte->addWidget(spiele_, 2);
+  spalte->addWidget(knoepfe);
+  resize(960, 720);
+
+  connect(aufbau_, &QComboBox::currentIndexChanged, this, [this] { lade(); });
+  connect(spiele_, &QTableWidget::cellDoubleClicked, this, [this](int zeile, int) { zeigeRueckblick(zeile); });
+  connect(spiele_, &QTableWidget::itemSelectionChanged, this,
+          [this] { rueckblick_->setEnabled(!spiele_->selectedItems().isEmpty()); });
+  connect(rueckblick_, &QPushButton::clicked, this, [this] { zeigeRueckblick(spiele_->currentRow()); });
+  connect(exportKnopf, &QPushButton::clicked, this, [this] { exportiere(); });
+  connect(zurueck, &QPushButton::clicked, this, [this] { setzeZurueck(); });
+  lade();
+}
+
+void Tdlg_statistik::lade()
+{
+  const QString beiseite = speicher_.beiseitegelegt();
+  kf::statistik::Uebersicht u;
+  letzte_.clear();
+  try {
+    u = speicher_.werte(arten().at(static_cast<std::size_t>(std::max(0, aufbau_->currentIndex()))));
+    letzte_ = speicher_.letzte(kLetzte);
+    leer_->clear();
+  } catch (const kf::Fehler& e) {
+    leer_->setText(QString::fromUtf8(e.what()) + QStringLiteral(" Die Statistik kann nicht gelesen werden."));
+  }
+  if (speicher_.beiseitegelegt() != beiseite)
+    frage_.fehler(QStringLiteral("Die Statistikdatei war beschädigt. Sie wurde als „%1“ beiseitegelegt; die "
+                                 "Statistik beginnt neu.")
+                      .arg(QDir::toNativeSeparators(speicher_.beiseitegelegt())));
+  zeigeWerte(u);
+  zeigeVerteilung(u);
+  zeigeLetzte();
+}
+
+void Tdlg_statistik::zeigeWerte(const kf::statistik::Uebersicht& u)
+{
+  const QStringList ohne = spalte(u.ohneHilfe);
+  const QStringList mit = spalte(u.mitHilfe);
+  for (int r = 0; r < werte_->rowCount(); ++r) {
+    werte_->setItem(r, 0, zelle(ohne[r]));
+    werte_->setItem(r, 1, zelle(mit[r]));
+  }
+}
+
+void Tdlg_statistik::zeigeVerteilung(const kf::statistik::Uebersicht& u)
+{
+  diagramm_->removeAllSeries();
+  for (QAbstractAxis* achse : diagramm_->axes()) {
+    diagramm_->removeAxis(achse);  // hands the axis back to us
+    delete achse;
+  }
+
+  const Art art = arten().at(static_cast<std::size_t>(std::max(0, aufbau_->currentIndex())));
+  const auto& loeser = kf::loeserVerteilung({art.ziffern, art.doppelt});
+  const int bis = art.spiele;
+  auto* reihe = new QBarSeries();
+  double hoechster = 0;
+  const auto satz = [&](const QString& name, const std::map<int, int>& verteilung, const QColor& farbe) {
+    int summe = 0;
+    for (const auto& [zeilen, n] : verteilung)
+      summe += n;
+    auto* s = new QBarSet(name);
+    s->setColor(farbe);
+    for (int zeilen = 1; zeilen <= bis; ++zeilen) {
+      const auto it = verteilung.find(zeilen);
+      const double anteil = summe == 0 || it == verteilung.end() ? 0.0 : 100.0 * it->second / summe;
+      hoechster = std::max(hoechster, anteil);
+      *s << anteil;
+    }
+    reihe->append(s);
+  };
+  satz(QStringLiteral("Ohne Hilfe (%1 Siege)").arg(u.ohneHilfe.gewonnen), u.ohneHilfe.verteilung, QColor(0x2e, 0x6d, 0xb4));
+  satz(QStringLiteral("Mit Hilfe (%1 Siege)").arg(u.mitHilfe.gewonnen), u.mitHilfe.verteilung, QColor(0xe0, 0x8a, 0x1e));
+  satz(QStringLiteral("Löser"), loeser, QColor(0x9a, 0x9a, 0x9a));
+  diagramm_->addSeries(reihe);
+
+  QStringList kategorien;
+  for (int zeilen = 1; zeilen <= bis; ++zeilen)
+    kategorien << QString::number(zeilen);
+  auto* x = new QBarCategoryAxis();
+  x->append(kategorien);
+  x->setTitleText(QStringLiteral("Zeilen"));
+  diagramm_->addAxis(x, Qt::AlignBottom);
+  reihe->attachAxis(x);
+  auto* y = new QValueAxis();
+  const double oben = std::max(10.0, std::ceil(hoechster / 10.0) * 10.0);
+  y->setRange(0, oben);
+  y->setLabelFormat(QStringLiteral("%d %%"));
+  y->setTickCount(static_cast<int>(oben / 10.0) + 1);
+  diagramm_->addAxis(y, Qt::AlignLeft);
+  reihe->attachAxis(y);
+}
+
+void Tdlg_statistik::zeigeLetzte()
+{
+  const QLocale deutsch(QLocale::German);
+  spiele_->setRowCount(static_cast<int>(letzte_.size()));
+  for (int r = 0; r < spiele_->rowCount(); ++r) {
+    const auto& e = letzte_[static_cast<std::size_t>(r)];
+    spiele_->setItem(r, 0, zelle(deutsch.toString(e.ende.toLocalTime(), QStringLiteral("dd.MM.yyyy HH:mm")), Qt::AlignLeft | Qt::AlignVCenter));
+    spiele_->setItem(r, 1, zelle(kf::statistik::artText(e.art), Qt::AlignLeft | Qt::AlignVCenter));
+    spiele_->setItem(r, 2, zelle(kf::statistik::ergebnisText(e.ergebnis), Qt::AlignLeft | Qt::AlignVCenter));
+    spiele_->setItem(r, 3, zelle(QString::number(e.zeilen.size())));
+    spiele_->setItem(r, 4, zelle(kf::statistik::zeitText(e.sekunden)));
+    spiele_->setItem(r, 5, zelle(!e.mitHilfe()  ? QStringLiteral("–")
+                                 : e.tipps > 0 ? QStringLiteral("%1 Tipp%2%3")
+                                                     .arg(e.tipps)
+                                                     .arg(e.tipps == 1 ? QString() : QStringLiteral("s"))
+                                                     .arg(e.hilfen ? QStringLiteral(", Hilfen") : QString())
+                                               : QStringLiteral("Hilfen"),
+                                 Qt::AlignLeft | Qt::AlignVCenter));
+  }
+  spiele_->resizeColumnsToContents();
+  rueckblick_->setEnabled(false);
+  if (letzte_.empty() && leer_->text().isEmpty())
+    leer_->setText(QStringLiteral("Es wurde noch kein Spiel aufgezeichnet."));
+}
+
+void Tdlg_statistik::zeigeRueckblick(int zeile)
+{
+  if (zeile < 0 || zeile >= static_cast<int>(letzte_.size()))
+    return;
+  Tdlg_rueckblick dlg(letzte_[static_cast<std::size_t>(zeile)], this);
+  frage_.modal(dlg);
+}
+
+void Tdlg_statistik::exportiere()
+{
+  const QString vorschlag = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                            + QStringLiteral("/knobelfux-statistik.csv");
+  QString datei = frage_.exportDatei(vorschlag);
+  if (datei.isEmpty())
+    return;
+  if (!datei.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+    datei += QLatin1String(".csv");
+  try {
+    speicher_.exportiere(datei);
+  } catch (const kf::Fehler& e) {
+    frage_.fehler(QString::fromUtf8(e.what()) + QStringLiteral(" Die Statistik wurde nicht exportiert."));
+  }
+}
+
+void Tdlg_statistik::setzeZurueck()
+{
+  if (!frage_.jaNein(QStringLiteral("Soll die ganze Statistik gelöscht werden? Alle aufgezeichneten Spiele "
+                                    "gehen verloren.")))
+    return;
+  try {
+    speicher_.setzeZurueck();
+  } catch (const kf::Fehler& e) {
+    frage_.fehler(QString::fromUtf8(e.what()) + QStringLiteral(" Die Statistik wurde nicht zurückgesetzt."));
+  }
+  lade();
+}

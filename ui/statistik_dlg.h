@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
+// statistik_dlg.h: the statistics window – the figures of one setup with help and without,
+// the rows needed to a win beside the solver's own, the last games (each opens its review),
+// the CSV export and the reset.
+#pragma once
+
+#include "rueckfrage.h"
+#include "statistik.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QChart;
+class QChartView;
+
+class Tdlg_statistik : public QDialog {
+  Q_OBJECT
+public:
+  // `art` is the setup shown first (the one on the board).
+  Tdlg_statistik(kf::statistik::Speicher& speicher, Fensterrueckfrage& frage, const kf::statistik::Art& art,
+                 QWidget* eltern = nullptr);
+
+  // The eight setups, in the order of the choice box.
+  static std::vector<kf::statistik::Art> arten();
+
+  QComboBox* aufbau() const { return aufbau_; }
+  QTableWidget* werteTabelle() const { return werte_; }
+  QTableWidget* spieleTabelle() const { return spiele_; }
+  QChart* diagramm() const { return diagramm_; }
+  const std::vector<kf::statistik::Eintrag>& letzte() const { return letzte_; }
+
+  // The commands of its buttons.
+  void zeigeRueckblick(int zeile);
+  void exportiere();
+  void setzeZurueck();
+
+private:
+  void lade();
+  void zeigeWerte(const kf::statistik::Uebersicht& u);
+  void zeigeVerteilung(const kf::statistik::Uebersicht& u);
+  void zeigeLetzte();
+
+  kf::statistik::Speicher& speicher_;
+  Fensterrueckfrage& frage_;
+  QComboBox* aufbau_;
+  QTableWidget* werte_;
+  QTableWidget* spiele_;
+  QChart* diagramm_;
+  QChartView* ansicht_;
+  QLabel* leer_;
+  QPushButton* rueckblick_;
+  std::vector<kf::statistik::Eintrag> letzte_;
+};

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
+// statistikbefehle.cpp: the main window's commands of the statistics – the Statistik window
+// and the review of the last finished game.
+#include "MainQuaz.h"
+
+#include "aufzeichnung.h"
+#include "fehler.h"
+#include "rueckblick_dlg.h"
+#include "statistik_dlg.h"
+
+void Tfrm_main::act_statistikExecute()
+{
+  const kf::Optionen o = partie_.optionen();
+  Tdlg_statistik dlg(aufzeichnung_->speicher(), *frage_, {o.stellen(), o.langesBrett() ? 15 : 12, o.doppelt}, this);
+  frage_->modal(dlg);
+}
+
+void Tfrm_main::act_rueckblickExecute()
+{
+  // The last game won or lost: of this run if there was one (even when the store could not
+  // take it), otherwise the newest in the store.
+  std::optional<kf::statistik::Eintrag> letztes = aufzeichnung_->letztesBeendetes();
+  if (!letztes) {
+    try {
+      letztes = aufzeichnung_->speicher().letztesBeendetes();
+    } catch (const kf::Fehler& e) {
+      frage_->fehler(QString::fromUtf8(e.what()) + QStringLiteral(" Der Rückblick kann nicht gezeigt werden."));
+      return;
+    }
+  }
+  if (!letztes) {
+    frage_->information(QStringLiteral("Es gibt noch kein beendetes Spiel für einen Rückblick."));
+    return;
+  }
+  Tdlg_rueckblick dlg(*letztes, this);
+  frage_->modal(dlg);
+}
