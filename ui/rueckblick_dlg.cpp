@@ -17,7 +17,7 @@
 
 namespace {
 
-enum Spalte { kZeile, kVersuch, kRichtig, kGut, kVorher, kDanach, kBit, kKonnte, kLoeser, kSpalten };
+enum Spalte { kZeile, kVersuch, kGut, kRichtig, kVorher, kDanach, kBit, kKonnte, kLoeser, kSpalten };
 
 QString ziffernText(const kf::Ziffern& z, int n)
 {
@@ -71,8 +71,8 @@ Tdlg_rueckblick::Tdlg_rueckblick(const kf::statistik::Eintrag& eintrag, QWidget*
 
   tabelle_ = new QTableWidget(static_cast<int>(rueckblick_.zeilen.size()), kSpalten, this);
   tabelle_->setObjectName(QStringLiteral("tab_zeilen"));
-  tabelle_->setHorizontalHeaderLabels({QStringLiteral("Zeile"), QStringLiteral("Versuch"), QStringLiteral("richtig"),
-                                       QStringLiteral("gut"), QStringLiteral("Möglich davor"),
+  tabelle_->setHorizontalHeaderLabels({QStringLiteral("Zeile"), QStringLiteral("Versuch"), QStringLiteral("gut"),
+                                       QStringLiteral("richtig"), QStringLiteral("Möglich davor"),
                                        QStringLiteral("Möglich danach"), QStringLiteral("Information"),
                                        QStringLiteral("Konnte es sein?"), QStringLiteral("Löser ab hier")});
   tabelle_->horizontalHeaderItem(kBit)->setToolTip(QStringLiteral("Wie viel die Zeile verriet: log₂(davor / danach), in Bit"));
