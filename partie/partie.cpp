@@ -11,6 +11,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <chrono>
 #include <span>
 #include <thread>
 
@@ -72,7 +73,7 @@ void Partie::uebernimmEinstellungen(const kf::Optionen& optionen, bool hilfen)
   hilfen_ = hilfen;
   verlauf_.hilfen = hilfen;
   if (hilfen)  // the first count needs every secret of the setup: built while the splash shows
-    vorrat_ = std::async(std::launch::async, [art = kf::aufbau(spiel_)] { kf::Vorrat::von(art); });
+    baueVorrat();
   Q_EMIT optionenGeaendert(optionen);
   melde();
 }
@@ -107,6 +108,14 @@ void Partie::gibAuf()
     Q_EMIT spielAufgegeben();
 }
 
+void Partie::baueVorrat()
+{
+  // One build at a time: replacing a future that still runs would wait for it here.
+  if (vorrat_.valid() && vorrat_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    return;
+  vorrat_ = std::async(std::launch::async, [art = kf::aufbau(spiel_)] { kf::Vorrat::von(art); });
+}
+
 void Partie::melde()
 {
   moeglich_.reset();
@@ -125,7 +134,7 @@ kf::Ausgang Partie::rate(const kf::Ziffern& tipp)
   // A Tipp or the hints will want every secret of this setup: built in the background
   // from the first row on, so the first Tipp does not wait for it.
   if (spiel_.zeile == 1)
-    vorrat_ = std::async(std::launch::async, [art = kf::aufbau(spiel_)] { kf::Vorrat::von(art); });
+    baueVorrat();
   if (!gespielt_.isValid())
     gespielt_.start();
   melde();

@@ -118,6 +118,8 @@ private:
   bool uebernimmDatei(const QString& dateiname);
   void beendeSuche(const kf::Vorschlag& vorschlag);
   void meldeSchaden();
+  // Builds every secret of the setup in the background, unless a build is still running.
+  void baueVorrat();
   // After every change: the cached hint count goes, and the windows hear of it.
   void melde();
   void meldeDatei();
