@@ -47,8 +47,9 @@ test: test-fuzz test-asan test-default
 bench: build
 	./build/default/bench/knobelfux_bench
 	./build/default/bench/knobelfux_bench_statistik
+	./build/default/bench/knobelfux_speicher ohne
+	./build/default/bench/knobelfux_speicher hilfen
 
-# The solver against every four-digit secret and 3000 six-digit ones; prints a table.
 # The real window under the sanitizers: 1000 guesses by keys, 100 saves and opens, the
 # clock on; fails on an error or when memory grows by more than 5 %. A small quarantine
 # and one frame per allocation stack keep the sanitizer's own bookkeeping out of the
@@ -59,6 +60,7 @@ soak: setup
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=1:malloc_context_size=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  ./build/asan/bench/knobelfux_dauerlauf
 
+# The solver against every secret of every setup, on all processors; prints a table.
 simulation: build
 	./build/default/bench/knobelfux_simulation
 

@@ -92,7 +92,8 @@ void BM_FilterMillion(benchmark::State& state)
 }
 BENCHMARK(BM_FilterMillion)->Unit(benchmark::kMillisecond);
 
-// The hardest point of a six-digit game with repeats: right after the first guess.
+// Right after the solver's first guess, the score that leaves the most secrets (the
+// opening book answers there).
 void BM_SuggestHardest(benchmark::State& state)
 {
   const auto zeilen = schwersterStand();
@@ -106,5 +107,33 @@ void BM_SuggestHardest(benchmark::State& state)
   state.counters["moeglich"] = static_cast<double>(moeglich);
 }
 BENCHMARK(BM_SuggestHardest)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A Tipp right after start-up: the secrets are built from the first row on (in the
+// background, while the player looks at the score), so at worst the Tipp waits for this.
+void BM_BuildAllSecrets(benchmark::State& state)
+{
+  const kf::Aufbau aufbau{static_cast<std::int32_t>(state.range(0)), state.range(1) != 0};
+  for (auto _ : state) {
+    const kf::Vorrat vorrat(aufbau);
+    benchmark::DoNotOptimize(vorrat.codes().data());
+  }
+}
+BENCHMARK(BM_BuildAllSecrets)->Args({6, 1})->Args({6, 0})->Unit(benchmark::kMillisecond);
+
+// A Tipp after a first guess that tells little (000000, nothing right): far from the
+// opening book, with more than half a million secrets left, the search alone.
+void BM_SuggestAfterAPoorFirstGuess(benchmark::State& state)
+{
+  kf::Vorrat::von({6, true});
+  const std::vector<kf::Rateversuch> zeilen{{kf::Ziffern{0, 0, 0, 0, 0, 0}, {0, 0}}};
+  std::size_t moeglich = 0;
+  for (auto _ : state) {
+    const auto v = kf::schlageVor({6, true}, zeilen);
+    moeglich = v.moeglich;
+    benchmark::DoNotOptimize(v.tipp);
+  }
+  state.counters["moeglich"] = static_cast<double>(moeglich);
+}
+BENCHMARK(BM_SuggestAfterAPoorFirstGuess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

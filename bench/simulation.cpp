@@ -1,101 +1,66 @@
 // SPDX-FileCopyrightText: 2026 Pragwerk
 // SPDX-License-Identifier: GPL-3.0-or-later
-// simulation.cpp: plays the solver against many secrets and prints how many guesses it
-// needed – every secret with four digits, a fixed sample of 3000 with six.
+// simulation.cpp: plays the solver against every secret of a setup, on all processors, and
+// prints how many guesses it needed, how they are spread and the slowest suggestion.
 //
-//   knobelfux_simulation            all four setups
-//   knobelfux_simulation 4 doppelt  one setup ("doppelt" or "ohne")
-#include "loeser.h"
+//   knobelfux_simulation                 all four setups
+//   knobelfux_simulation 4 doppelt       one setup ("doppelt" or "ohne")
+//   knobelfux_simulation 6 doppelt 3000  a fixed sample of that many secrets (for trials)
+#include "durchlauf.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
+#include <numeric>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
 
-struct Ergebnis {
-  std::size_t spiele = 0;
-  std::size_t summe = 0;
-  int schlechteste = 0;
-  std::map<int, std::size_t> verteilung;
-  double laengste = 0;
-  std::size_t laengsteBei = 0;
-};
-
-// Follows the solver's game tree from `zeilen` on, but only into the branches where one of
-// `ziele` is the secret. The suggestion depends on the rows only, so each branch is worked
-// out once for all the secrets that share it.
-void spiele(const kf::Vorrat& vorrat, const std::vector<std::uint32_t>& moegliche,
-            const std::vector<std::uint32_t>& ziele, std::vector<kf::Rateversuch>& zeilen, Ergebnis& ergebnis)
+std::string zeilenText(const std::vector<kf::Rateversuch>& zeilen, int n)
 {
-  const int n = vorrat.aufbau().ziffern;
-  const auto t0 = std::chrono::steady_clock::now();
-  const kf::Vorschlag v = kf::schlageVor(vorrat, moegliche, kf::salzDerZeilen(zeilen), zeilen.empty());
-  const double dt = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  if (dt > ergebnis.laengste) { ergebnis.laengste = dt; ergebnis.laengsteBei = moegliche.size(); }
-  if (!v.tipp) {
-    std::fprintf(stderr, "Kein Vorschlag nach %zu Zeilen\n", zeilen.size());
-    std::exit(1);
+  std::string text;
+  for (const auto& z : zeilen) {
+    for (int i = 0; i < n; ++i)
+      text += static_cast<char>('0' + z.tipp[static_cast<std::size_t>(i)]);
+    text += " (" + std::to_string(z.bewertung.gut) + " gut, " + std::to_string(z.bewertung.richtig) + " richtig) ";
   }
-  const kf::Packcode tipp = kf::packe(*v.tipp, n);
-  std::map<std::pair<int, int>, std::vector<std::uint32_t>> gruppen;
-  for (std::uint32_t ziel : ziele) {
-    const kf::Bewertung b = kf::bewerte(tipp, vorrat.codes()[ziel]);
-    gruppen[{b.richtig, b.gut}].push_back(ziel);
-  }
-  const int zug = static_cast<int>(zeilen.size()) + 1;
-  for (const auto& [bewertung, gruppe] : gruppen) {
-    if (bewertung.first == n) {
-      ergebnis.spiele += gruppe.size();
-      ergebnis.summe += gruppe.size() * static_cast<std::size_t>(zug);
-      ergebnis.schlechteste = std::max(ergebnis.schlechteste, zug);
-      ergebnis.verteilung[zug] += gruppe.size();
-      continue;
-    }
-    if (zug >= 20) {
-      std::fprintf(stderr, "Nach 20 Zügen nicht gefunden\n");
-      std::exit(1);
-    }
-    zeilen.push_back({*v.tipp, {bewertung.second, bewertung.first}});
-    const auto rest = kf::moeglicheGeheimzahlen(vorrat, moegliche, zeilen.back());
-    spiele(vorrat, rest, gruppe, zeilen, ergebnis);
-    zeilen.pop_back();
-  }
+  return text.empty() ? std::string("dem Start") : text;
 }
 
-void simuliere(kf::Aufbau aufbau)
+bool simuliere(kf::Aufbau aufbau, std::size_t probe)
 {
   const auto beginn = std::chrono::steady_clock::now();
   const kf::Vorrat& vorrat = kf::Vorrat::von(aufbau);
   std::vector<std::uint32_t> alle(vorrat.groesse());
-  for (std::size_t i = 0; i < alle.size(); ++i)
-    alle[i] = static_cast<std::uint32_t>(i);
+  std::iota(alle.begin(), alle.end(), 0U);
   std::vector<std::uint32_t> ziele = alle;
-  if (aufbau.ziffern > 4) {
-    // A fixed sample: the same 3000 secrets on every run and machine.
+  if (probe != 0 && probe < ziele.size()) {
+    // A fixed sample: the same secrets on every run and machine.
     std::mt19937_64 gen(20261215);
     std::shuffle(ziele.begin(), ziele.end(), gen);
-    ziele.resize(3000);
+    ziele.resize(probe);
     std::sort(ziele.begin(), ziele.end());
   }
-  Ergebnis e;
-  std::vector<kf::Rateversuch> zeilen;
-  spiele(vorrat, alle, ziele, zeilen, e);
+  const kf::Durchlauf d = kf::spieleDurch(vorrat, {}, alle, ziele);
   const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
   const int reihen = aufbau.ziffern > 4 ? 15 : 12;
-  std::printf("| %d | %-4s | %7zu | %.4f | %d | %d |", aufbau.ziffern, aufbau.doppelt ? "ja" : "nein",
-              e.spiele, static_cast<double>(e.summe) / static_cast<double>(e.spiele), e.schlechteste, reihen);
-  for (const auto& [zuege, anzahl] : e.verteilung)
+  std::printf("| %d | %-4s | %7zu | %.4f | %d | %d |", aufbau.ziffern, aufbau.doppelt ? "ja" : "nein", d.spiele,
+              d.mittel(), d.schlechteste, reihen);
+  for (const auto& [zuege, anzahl] : d.verteilung)
     std::printf(" %d:%zu", zuege, anzahl);
-  std::printf(" | %.1f s | %.0f ms (%zu) |\n", sekunden, e.laengste * 1000, e.laengsteBei);
+  std::printf(" | %.0f s | %.0f ms (%zu) |\n", sekunden, d.laengsteSekunden * 1000, d.laengsteBei);
   std::fflush(stdout);
-  if (e.schlechteste > reihen)
-    std::exit(2);
+  std::fprintf(stderr, "  %zu Züge in allen Spielen; der längste Vorschlag kam nach %s\n", d.zuege,
+               zeilenText(d.laengsteNach, aufbau.ziffern).c_str());
+  if (!d.vollstaendig || d.spiele != ziele.size() || d.schlechteste > reihen) {
+    std::fprintf(stderr, "Nicht jedes Spiel endete auf dem Brett.\n");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -105,12 +70,11 @@ int main(int argc, char** argv)
   std::printf("| Ziffern | Doppelte | Geheimzahlen | Mittel | Höchstens | Zeilen | Verteilung (Züge:Spiele) | Zeit | Längster Vorschlag (bei Geheimzahlen) |\n");
   std::printf("|---|---|---|---|---|---|---|---|---|\n");
   if (argc >= 3) {
-    simuliere({std::atoi(argv[1]), std::strcmp(argv[2], "doppelt") == 0});
-    return 0;
+    const std::size_t probe = argc >= 4 ? static_cast<std::size_t>(std::atoll(argv[3])) : 0;
+    return simuliere({std::atoi(argv[1]), std::strcmp(argv[2], "doppelt") == 0}, probe) ? 0 : 1;
   }
-  simuliere({4, false});
-  simuliere({4, true});
-  simuliere({6, false});
-  simuliere({6, true});
-  return 0;
+  bool gut = true;
+  for (const kf::Aufbau a : {kf::Aufbau{4, false}, kf::Aufbau{4, true}, kf::Aufbau{6, false}, kf::Aufbau{6, true}})
+    gut = simuliere(a, 0) && gut;
+  return gut ? 0 : 1;
 }

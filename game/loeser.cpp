@@ -3,6 +3,8 @@
 // loeser.cpp: the solver.
 #include "loeser.h"
 
+#include "eroeffnung.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -529,6 +531,22 @@ Vorschlag schlageVor(Aufbau aufbau, std::span<const Rateversuch> zeilen, std::st
 {
   const Vorrat& vorrat = Vorrat::von(aufbau);
   const auto moegliche = moeglicheGeheimzahlen(vorrat, zeilen);
+  return schlageVor(vorrat, zeilen, moegliche, std::move(stopp), optionen);
+}
+
+Vorschlag schlageVor(const Vorrat& vorrat, std::span<const Rateversuch> zeilen,
+                     std::span<const std::uint32_t> moegliche, std::stop_token stopp,
+                     const Loeseroptionen& optionen)
+{
+  if (optionen.eroeffnungsbuch && moegliche.size() > kBuchAbGeheimzahlen && !stopp.stop_requested()) {
+    if (const Eroeffnungsbuch* buch = eroeffnungsbuch(vorrat.aufbau())) {
+      if (const auto tipp = buch->tipp(zeilen)) {
+        if (optionen.fortschritt)
+          optionen.fortschritt(1000);
+        return {tipp, moegliche.size(), false};
+      }
+    }
+  }
   return schlageVor(vorrat, moegliche, salzDerZeilen(zeilen), zeilen.empty(), std::move(stopp), optionen);
 }
 

@@ -107,6 +107,7 @@ std::optional<std::size_t> ersteUnmoeglicheZeile(const Vorrat& vorrat,
 struct Loeseroptionen {
   std::uint64_t saat = 1;      // the same saat and rows give the same suggestion
   unsigned threads = 0;        // 0: one per processor
+  bool eroeffnungsbuch = true; // false: the search alone, also where the book knows better
   // Progress in thousandths, called on the calling thread only.
   std::function<void(int promille)> fortschritt;
 };
@@ -126,8 +127,14 @@ Vorschlag schlageVor(Aufbau aufbau, std::span<const Rateversuch> zeilen, std::st
 // What the samples of a suggestion are drawn with, besides the saat: a digest of the rows.
 std::uint64_t salzDerZeilen(std::span<const Rateversuch> zeilen);
 
-// The same for a known set of remaining secrets (indices into vorrat, as from
-// moeglicheGeheimzahlen); `salz` stands in for the rows when the samples are drawn.
+// The same when the secrets the rows allow are known already (indices into vorrat, as
+// from moeglicheGeheimzahlen). While the rows follow the setup's opening book, its guess.
+Vorschlag schlageVor(const Vorrat& vorrat, std::span<const Rateversuch> zeilen,
+                     std::span<const std::uint32_t> moegliche, std::stop_token stopp = {},
+                     const Loeseroptionen& optionen = {});
+
+// The search alone, without the book; `salz` stands in for the rows when the samples are
+// drawn.
 Vorschlag schlageVor(const Vorrat& vorrat, std::span<const std::uint32_t> moegliche,
                      std::uint64_t salz, bool ersterZug, std::stop_token stopp = {},
                      const Loeseroptionen& optionen = {});

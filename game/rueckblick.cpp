@@ -102,7 +102,7 @@ std::optional<int> loeserZuegeAb(Aufbau aufbau, const Ziffern& geheim, std::span
   const Packcode ziel = packe(geheim, aufbau.ziffern);
   // The solver needs at most 9 rows from the start; more would mean a fault.
   for (int zug = 1; zug <= 20; ++zug) {
-    const Vorschlag v = schlageVor(vorrat, moegliche, salzDerZeilen(gespielt), gespielt.empty(), stopp);
+    const Vorschlag v = schlageVor(vorrat, gespielt, moegliche, stopp);
     if (v.abgebrochen || !v.tipp)
       return std::nullopt;
     const Rateversuch neu{*v.tipp, bewerte(packe(*v.tipp, aufbau.ziffern), ziel)};

@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
+// eroeffnung.h: the solver's opening book – the guesses near the top of the game, worked
+// out once with far more search than a Tipp can afford (tools/buch.cpp) and built into
+// the program from game/buch/.
+#pragma once
+
+#include "loeser.h"
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace kf {
+
+// The book holds the points of the game with more secrets left than this; the solver
+// finds the rest exactly on its own.
+inline constexpr std::size_t kBuchAbGeheimzahlen = 10;
+
+// One book: for each way the game can have gone so far (the scores of the rows, when
+// every row played the book's guess) the next guess.
+//
+// The text has one line per point: the scores so far, each written as its gut and its
+// richtig digit and separated by dots, or "-" before the first row; then the guess.
+//   - 0123
+//   10 1456
+//   10.02 2047
+// Lines starting with "#" are comments.
+class Eroeffnungsbuch {
+public:
+  // Nothing when a line does not read or a guess does not fit the setup.
+  static std::optional<Eroeffnungsbuch> lies(std::string_view text, Aufbau aufbau);
+
+  // The book's guess after these rows; none when a row left the book or it ends here.
+  std::optional<Ziffern> tipp(std::span<const Rateversuch> zeilen) const;
+
+  std::size_t stellen() const { return tipps_.size(); }
+  // What the book's maker measured for every secret of the setup: all guesses of all
+  // games together (the comment line "# Summe <zahl> ..."), if the book states it.
+  std::optional<std::size_t> summe() const { return summe_; }
+
+private:
+  Aufbau aufbau_;
+  std::optional<std::size_t> summe_;
+  std::unordered_map<std::string, Ziffern> tipps_;
+};
+
+// The built-in book of a setup, if it has one.
+const Eroeffnungsbuch* eroeffnungsbuch(Aufbau aufbau);
+
+}  // namespace kf

@@ -1,0 +1,111 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The opening books: reading them, following them, and the games they lead to.
+#include "durchlauf.h"
+#include "eroeffnung.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using kf::Aufbau;
+using kf::Rateversuch;
+using kf::Ziffern;
+
+Ziffern z(const std::string& text)
+{
+  Ziffern aus{};
+  for (std::size_t i = 0; i < text.size(); ++i)
+    aus[i] = static_cast<std::uint32_t>(text[i] - '0');
+  return aus;
+}
+
+TEST(Eroeffnungsbuch, RefusesABrokenText)
+{
+  const struct {
+    const char* text;
+    Aufbau aufbau;
+  } faelle[] = {
+      {"0123\n", {4, false}},               // no guess
+      {"- 012\n", {4, false}},              // too short
+      {"- 01234\n", {4, false}},            // too long
+      {"- 0113\n", {4, false}},             // a repeat where none may be
+      {"- 01a3\n", {4, true}},              // not a digit
+      {"1 0123\n", {4, true}},              // half a score
+      {"10.0 0123\n", {4, true}},           // half a score after the first
+      {"10-02 0123\n", {4, true}},          // not separated by a dot
+      {"- 0123\n- 4567\n", {4, false}},     // the same point twice
+  };
+  for (const auto& f : faelle)
+    EXPECT_FALSE(kf::Eroeffnungsbuch::lies(f.text, f.aufbau)) << f.text;
+}
+
+TEST(Eroeffnungsbuch, FollowsTheRowsWhileTheyPlayedItsGuesses)
+{
+  const auto buch = kf::Eroeffnungsbuch::lies("# Ein Buch\n# Summe 42 über alles\n- 0123\n10 1456\n10.02 2047\n\n",
+                                              {4, false});
+  ASSERT_TRUE(buch);
+  EXPECT_EQ(buch->stellen(), 3U);
+  EXPECT_EQ(buch->summe(), 42U);
+  EXPECT_EQ(buch->tipp({}), z("0123"));
+  const std::vector<Rateversuch> eins{{z("0123"), {1, 0}}};
+  EXPECT_EQ(buch->tipp(eins), z("1456"));
+  const std::vector<Rateversuch> zwei{{z("0123"), {1, 0}}, {z("1456"), {0, 2}}};
+  EXPECT_EQ(buch->tipp(zwei), z("2047"));
+  // Another score, another first guess, or a second row the book did not play: no guess.
+  const std::vector<Rateversuch> andereBewertung{{z("0123"), {0, 1}}};
+  const std::vector<Rateversuch> andererTipp{{z("0124"), {1, 0}}};
+  const std::vector<Rateversuch> danebenImZweiten{{z("0123"), {1, 0}}, {z("1457"), {0, 2}}, {z("2047"), {0, 0}}};
+  EXPECT_FALSE(buch->tipp(andereBewertung));
+  EXPECT_FALSE(buch->tipp(andererTipp));
+  EXPECT_FALSE(buch->tipp(danebenImZweiten));
+}
+
+// Every secret of both four-digit setups, played by the solver with its book: the games
+// are exactly those the book's maker worked out, and none is longer than the board.
+TEST(Eroeffnungsbuch, FourDigitGamesComeOutAsTheBookSays)
+{
+  for (const Aufbau aufbau : {Aufbau{4, false}, Aufbau{4, true}}) {
+    const kf::Eroeffnungsbuch* buch = kf::eroeffnungsbuch(aufbau);
+    ASSERT_NE(buch, nullptr) << aufbau.doppelt;
+    ASSERT_TRUE(buch->summe());
+    const kf::Vorrat& vorrat = kf::Vorrat::von(aufbau);
+    const kf::Durchlauf d = kf::spieleAlle(vorrat);
+    EXPECT_TRUE(d.vollstaendig);
+    EXPECT_EQ(d.spiele, vorrat.groesse());
+    EXPECT_EQ(d.zuege, *buch->summe()) << "Mittel " << d.mittel();
+    EXPECT_LE(d.schlechteste, aufbau.doppelt ? 8 : 7);
+  }
+}
+
+// Six digits: the book's first guess is the solver's, and a fixed sample of secrets all
+// end on the board.
+TEST(Eroeffnungsbuch, SixDigitSampleEndsOnTheBoard)
+{
+  for (const Aufbau aufbau : {Aufbau{6, false}, Aufbau{6, true}}) {
+    const kf::Eroeffnungsbuch* buch = kf::eroeffnungsbuch(aufbau);
+    ASSERT_NE(buch, nullptr) << aufbau.doppelt;
+    EXPECT_EQ(kf::schlageVor(aufbau, {}).tipp, buch->tipp({}));
+    const kf::Vorrat& vorrat = kf::Vorrat::von(aufbau);
+    std::vector<std::uint32_t> alle(vorrat.groesse());
+    std::iota(alle.begin(), alle.end(), 0U);
+    std::vector<std::uint32_t> ziele = alle;
+    std::mt19937_64 gen(20261216);
+    std::shuffle(ziele.begin(), ziele.end(), gen);
+    ziele.resize(200);
+    std::sort(ziele.begin(), ziele.end());
+    const kf::Durchlauf d = kf::spieleDurch(vorrat, {}, alle, ziele);
+    EXPECT_TRUE(d.vollstaendig);
+    EXPECT_EQ(d.spiele, ziele.size());
+    EXPECT_LE(d.schlechteste, 9);
+    EXPECT_LT(d.mittel(), aufbau.doppelt ? 6.8 : 6.5);
+  }
+}
+
+}  // namespace
