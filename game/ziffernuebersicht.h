@@ -26,7 +26,7 @@ struct Ziffernuebersicht {
 
   bool moeglichAn(int stelle, int ziffer) const
   {
-    return (moeglich[static_cast<std::size_t>(stelle)] >> ziffer & 1U) != 0;
+    return (static_cast<unsigned>(moeglich[static_cast<std::size_t>(stelle)]) >> ziffer & 1U) != 0;
   }
   // Only one digit is left at this place.
   bool sicher(int stelle) const { return std::popcount(moeglich[static_cast<std::size_t>(stelle)]) == 1; }
