@@ -118,7 +118,7 @@ void Partie::baueVorrat()
 
 void Partie::melde()
 {
-  moeglich_.reset();
+  hinweise_.reset();
   vorschlag_.reset();
   Q_EMIT geaendert();
 }
@@ -322,11 +322,25 @@ void Partie::setzeHilfen(bool an)
   meldeSchaden();
 }
 
+const kf::Ziffernuebersicht& Partie::hinweise() const
+{
+  if (!hinweise_) {
+    const kf::Vorrat& vorrat = kf::Vorrat::von(kf::aufbau(spiel_));
+    hinweise_ = kf::ziffernuebersicht(vorrat, kf::moeglicheGeheimzahlen(vorrat, kf::gespielteZeilen(spiel_)));
+  }
+  return *hinweise_;
+}
+
 std::size_t Partie::moeglich() const
 {
-  if (!moeglich_)
-    moeglich_ = kf::moeglicheGeheimzahlen(kf::Vorrat::von(kf::aufbau(spiel_)), kf::gespielteZeilen(spiel_)).size();
-  return *moeglich_;
+  return hinweise().zahlen;
+}
+
+std::optional<kf::Ziffernuebersicht> Partie::ziffernuebersicht() const
+{
+  if (!hilfen_)
+    return std::nullopt;
+  return hinweise();
 }
 
 std::vector<QString> Partie::widersprueche() const

@@ -10,6 +10,7 @@
 #include "loeser.h"
 #include "optionen.h"
 #include "spiel.h"
+#include "ziffernuebersicht.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -73,6 +74,9 @@ public:
   void setzeHilfen(bool an);
   // The count of secrets the rows still allow.
   std::size_t moeglich() const;
+  // Which digits each place can still hold and how often each digit can occur, from the
+  // same secrets as the count; none while the hints are off.
+  std::optional<kf::Ziffernuebersicht> ziffernuebersicht() const;
   // Per played row, what makes its guess impossible by then (the earlier row it
   // contradicts, with both scores), or an empty text.
   std::vector<QString> widersprueche() const;
@@ -120,7 +124,10 @@ private:
   void meldeSchaden();
   // Builds every secret of the setup in the background, unless a build is still running.
   void baueVorrat();
-  // After every change: the cached hint count goes, and the windows hear of it.
+  // The count and the digit overview, worked out together from one filtering of the
+  // secrets on first use after a change.
+  const kf::Ziffernuebersicht& hinweise() const;
+  // After every change: the cached hint numbers go, and the windows hear of it.
   void melde();
   void meldeDatei();
   // A new game on the board: its own record begins.
@@ -131,7 +138,7 @@ private:
   Rueckfrage& frage_;
   kf::Spiel spiel_;
   bool hilfen_ = false;
-  mutable std::optional<std::size_t> moeglich_;
+  mutable std::optional<kf::Ziffernuebersicht> hinweise_;
   std::optional<kf::Ziffern> vorschlag_;  // the Tipp's last suggestion, until the game changes
   std::unique_ptr<Suche> suche_;
   Verlauf verlauf_;

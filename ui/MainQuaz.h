@@ -27,6 +27,7 @@ class Statusleiste;
 class Tdlg_optionen;
 class Tdlg_spiel;
 class Testzugang;
+class ZiffernTafel;
 
 class Tfrm_main : public QMainWindow {
   Q_OBJECT
@@ -64,6 +65,9 @@ private:
   // The one place that draws the game: board, clock, status bar, hints and the timer.
   void zeigeSpiel();
   void zeigeHilfen();
+  // Shows or hides the digit overview beside the board; the window grows by what the
+  // overview needs of it, and gives that back when it goes.
+  void zeigeTafel(bool an);
   // The last rows for the guess dialog.
   QStringList verlauf() const;
 
@@ -121,6 +125,8 @@ private:
 
   Ribbon* rib_knobelfux = nullptr;
   BrettPanel* Panel = nullptr;
+  ZiffernTafel* tafel_ = nullptr;  // the digit overview, with the hints only
+  int breiter_ = 0;                // what the window grew by for it
   QMenu* pop_menu = nullptr;
   QTimer Timer;
   Statusleiste* statusleiste_ = nullptr;

@@ -164,6 +164,33 @@ TEST_F(PartieTest, HintsCountTheSecretsAndJudgeAGuess)
   EXPECT_TRUE(texte[1].contains("„Spiel 0“"));
 }
 
+TEST_F(PartieTest, TheDigitOverviewFollowsTheRowsOnlyWhileHintsAreOn)
+{
+  const auto erwartet = [this] {
+    const kf::Vorrat& vorrat = kf::Vorrat::von(kf::aufbau(partie.spiel()));
+    return kf::ziffernuebersicht(vorrat, kf::moeglicheGeheimzahlen(vorrat, kf::gespielteZeilen(partie.spiel())));
+  };
+  partie.rate({0, 1, 2, 3, 4, 5});
+  EXPECT_FALSE(partie.ziffernuebersicht()) << "nothing while the hints are off";
+
+  QSignalSpy geaendert(&partie, &Partie::geaendert);
+  partie.setzeHilfen(true);
+  EXPECT_EQ(geaendert.count(), 1);
+  ASSERT_TRUE(partie.ziffernuebersicht());
+  EXPECT_EQ(*partie.ziffernuebersicht(), erwartet());
+  EXPECT_EQ(partie.ziffernuebersicht()->zahlen, partie.moeglich());
+
+  partie.rate({1, 1, 9, 9, 5, 6});
+  EXPECT_EQ(*partie.ziffernuebersicht(), erwartet()) << "a new row counts";
+  frage.antworten = {Antwort::nein};
+  partie.wechsleOptionen({12, 4, true, false});
+  ASSERT_TRUE(partie.ziffernuebersicht());
+  EXPECT_EQ(partie.ziffernuebersicht()->stellen, 4);
+  EXPECT_EQ(partie.ziffernuebersicht()->zahlen, 5040u) << "a new game with the new options";
+  partie.setzeHilfen(false);
+  EXPECT_FALSE(partie.ziffernuebersicht());
+}
+
 TEST_F(PartieTest, TheTippRunsInTheBackgroundAndCanBeCancelled)
 {
   spiel().setzeOptionen({12, 4, false, true});

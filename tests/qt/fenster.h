@@ -11,7 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QSettings>
+#include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -20,6 +24,28 @@ inline QString& einstellungsOrdner()
 {
   static QString ordner;
   return ordner;
+}
+
+// Types `zug` and Enter into the modal dialog as soon as it is shown and has the keyboard.
+inline void tippeInDenDialog(const char* zug, int versuche = 500)
+{
+  auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+  if (dialog == nullptr || QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() != dialog) {
+    if (versuche > 0)
+      QTimer::singleShot(10, [zug, versuche] { tippeInDenDialog(zug, versuche - 1); });
+    else
+      ADD_FAILURE() << "no dialog with the keyboard";
+    return;
+  }
+  for (const char* c = zug; *c != 0; ++c) {
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(Qt::Key_0 + (*c - '0')));
+    QApplication::processEvents();
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  if (dialog->isVisible()) {
+    ADD_FAILURE() << "Enter did not close the dialog";
+    dialog->reject();
+  }
 }
 
 class MitFenster : public testing::Test {
@@ -54,6 +80,15 @@ protected:
       return int(QDialog::Accepted);
     });
     z().act_spielExecute();
+  }
+
+  // The same at the keyboard: Ctrl+A, the digits, Enter (with frage->echteDialoge).
+  void rateMitTasten(const char* zug)
+  {
+    QTimer::singleShot(0, [zug] { tippeInDenDialog(zug); });
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    QTest::keyClick(fenster.get(), Qt::Key_A, Qt::ControlModifier);
   }
 
   Testzugang z() { return Testzugang(*fenster); }

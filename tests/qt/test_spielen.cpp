@@ -130,28 +130,6 @@ TEST_F(Spielen, RepeatedDigitsAreAcceptedWhateverDoppeltSays)
   }
 }
 
-// Types `zug` and Enter into the modal dialog as soon as it is shown and has the keyboard.
-void tippeInDenDialog(const char* zug, int versuche = 500)
-{
-  auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-  if (dialog == nullptr || QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() != dialog) {
-    if (versuche > 0)
-      QTimer::singleShot(10, [zug, versuche] { tippeInDenDialog(zug, versuche - 1); });
-    else
-      ADD_FAILURE() << "no dialog with the keyboard";
-    return;
-  }
-  for (const char* c = zug; *c != 0; ++c) {
-    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(Qt::Key_0 + (*c - '0')));
-    QApplication::processEvents();
-  }
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  if (dialog->isVisible()) {
-    ADD_FAILURE() << "Enter did not close the dialog";
-    dialog->reject();
-  }
-}
-
 // The player at the keyboard: Ctrl+A, six digits, Enter – on the first showing and on
 // every later one, whatever was left selected or focused before.
 TEST_F(Spielen, CtrlADigitsEnterPlaysExactlyThoseDigitsEveryTime)

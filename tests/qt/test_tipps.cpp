@@ -16,7 +16,11 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -262,6 +266,176 @@ TEST_F(Tipps, ASavedGameWithContradictingRowsIsReportedWhileHintsAreOn)
   fenster->oeffneBeimStart(kaputt);
   tipp();
   EXPECT_EQ(frage->fehlerMeldungen.back(), "Es gibt keinen Tipp: Keine Zahl passt zu allen Zeilen. Der Spielstand ist beschädigt.");
+}
+
+// The digit overview as a plain count over every code of the setup with the scoring rule.
+struct Erwartet {
+  std::array<std::array<bool, 10>, 6> moeglich{};
+  std::array<int, 10> mindestens{}, hoechstens{};
+};
+
+Erwartet zaehle(const kf::Spiel& spiel)
+{
+  const auto zeilen = kf::gespielteZeilen(spiel);
+  const int n = kf::aufbau(spiel).ziffern;
+  Erwartet e;
+  e.mindestens.fill(99);
+  int grenze = 1;
+  for (int i = 0; i < n; ++i)
+    grenze *= 10;
+  for (int wert = 0; wert < grenze; ++wert) {
+    kf::Ziffern code{};
+    std::array<int, 10> anzahl{};
+    for (int i = n - 1, rest = wert; i >= 0; --i, rest /= 10) {
+      code[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(rest % 10);
+      ++anzahl[static_cast<std::size_t>(rest % 10)];
+    }
+    if (!spiel.doppelt && std::any_of(anzahl.begin(), anzahl.end(), [](int a) { return a > 1; }))
+      continue;
+    const bool passt = std::all_of(zeilen.begin(), zeilen.end(), [&](const kf::Rateversuch& z) {
+      std::int32_t gut = 0, richtig = 0;
+      kf::test(gut, richtig, code, z.tipp, n);
+      return kf::Bewertung{gut, richtig} == z.bewertung;
+    });
+    if (!passt)
+      continue;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
+      e.moeglich[i][code[i]] = true;
+    for (std::size_t d = 0; d < 10; ++d) {
+      e.mindestens[d] = std::min(e.mindestens[d], anzahl[d]);
+      e.hoechstens[d] = std::max(e.hoechstens[d], anzahl[d]);
+    }
+  }
+  return e;
+}
+
+class Uebersicht : public Tipps {
+protected:
+  // The player clicks the tab "Anwendung" ...
+  void klickeAnwendung()
+  {
+    auto* reiter = z().rib_knobelfux()->reiter();
+    QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(1).center());
+    QApplication::processEvents();  // the window takes the width this tab needs
+  }
+  // ... and there "Hilfen anzeigen".
+  void klickeHilfen()
+  {
+    klickeAnwendung();
+    auto* knopf = z().rib_knobelfux()->findChild<QToolButton*>("rib_knopf_act_hilfen");
+    ASSERT_TRUE(knopf->isVisible());
+    QTest::mouseClick(knopf, Qt::LeftButton);
+  }
+
+  // Every cell of the overview against the count.
+  void vergleiche(const char* wann)
+  {
+    SCOPED_TRACE(wann);
+    const Erwartet e = zaehle(z().spiel());
+    auto* tafel = z().tafel();
+    const int n = static_cast<int>(z().spiel().optionen().stellen());
+    for (int s = 0; s < 6; ++s) {
+      EXPECT_EQ(tafel->stellenName(s)->isVisible(), s < n) << s;
+      if (s >= n)
+        continue;
+      const auto& stelle = e.moeglich[static_cast<std::size_t>(s)];
+      const bool sicher = std::count(stelle.begin(), stelle.end(), true) == 1;
+      for (int d = 0; d < 10; ++d) {
+        auto* zelle = tafel->zelle(s, d);
+        const bool moeglich = stelle[static_cast<std::size_t>(d)];
+        const QString wie = !moeglich ? "ausgeschlossen" : sicher ? "sicher" : "möglich";
+        EXPECT_EQ(zelle->toolTip(), QString("Stelle %1: %2 %3").arg(s + 1).arg(d).arg(wie));
+        EXPECT_EQ(zelle->text(), moeglich ? QString::number(d) : QString("·")) << s << "," << d;
+      }
+    }
+    for (int d = 0; d < 10; ++d) {
+      const auto i = static_cast<std::size_t>(d);
+      const QString text = e.mindestens[i] == e.hoechstens[i]
+                               ? QString::number(e.mindestens[i])
+                               : QString("%1–%2").arg(e.mindestens[i]).arg(e.hoechstens[i]);
+      EXPECT_EQ(tafel->anzahl(d)->text(), text) << d;
+    }
+  }
+};
+
+TEST_F(Uebersicht, ShowsWhatTheRemainingSecretsAllowAndFollowsEveryRow)
+{
+  frage->echteDialoge = true;
+  auto* tafel = fenster->findChild<QFrame*>("pnl_ziffernuebersicht");
+  ASSERT_EQ(tafel, z().tafel());
+  z().spiel().gesucht = {1, 1, 2, 9, 9, 9};
+  rateMitTasten("012345");
+  EXPECT_FALSE(tafel->isVisible()) << "not with the hints off";
+  klickeAnwendung();
+  const int breite = fenster->width();
+
+  klickeHilfen();
+  ASSERT_TRUE(z().act_hilfen()->isChecked());
+  ASSERT_TRUE(tafel->isVisible());
+  EXPECT_GE(z().Panel()->width(), z().Panel()->sizeHint().width()) << "the board keeps its size";
+  vergleiche("one row");
+  rateMitTasten("999111");
+  vergleiche("two rows");
+  rateMitTasten("119299");
+  vergleiche("three rows");
+  EXPECT_EQ(z().tafel()->anzahl(9)->toolTip(), "Die 9 kommt genau 3-mal vor");
+
+  klickeHilfen();
+  EXPECT_FALSE(tafel->isVisible());
+  EXPECT_EQ(fenster->width(), breite) << "the room it took is given back";
+}
+
+TEST_F(Uebersicht, FourDigitsWithoutRepeatsDownToTheSecret)
+{
+  frage->echteDialoge = true;
+  z().spiel().setzeOptionen({12, 4, false, false});
+  z().neustart();
+  z().spiel().gesucht = {3, 9, 0, 5, 0, 0};
+  klickeHilfen();
+  vergleiche("no row");
+  EXPECT_EQ(z().tafel()->anzahl(0)->toolTip(), "Die 0 kommt 0- bis 1-mal vor");
+  for (const char* zug : {"0123", "3906", "3965", "3605"})
+    rateMitTasten(zug);
+  vergleiche("four rows");
+  EXPECT_EQ(z().tafel()->zelle(1, 9)->toolTip(), "Stelle 2: 9 sicher");
+}
+
+TEST_F(Uebersicht, ADarkPaletteKeepsTheCellsReadable)
+{
+  QPalette dunkel;
+  for (auto rolle : {QPalette::Window, QPalette::Base, QPalette::Button})
+    dunkel.setColor(rolle, QColor(40, 40, 44));
+  for (auto rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    dunkel.setColor(rolle, QColor(230, 230, 230));
+  dunkel.setColor(QPalette::Highlight, QColor(60, 120, 200));
+  dunkel.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+  z().spiel().setzeOptionen({12, 4, false, false});
+  z().neustart();
+  z().spiel().gesucht = {3, 9, 0, 5, 0, 0};
+  hilfen(true);
+  fenster->setPalette(dunkel);
+  QApplication::processEvents();
+  // Background and text of a cell, read from what it draws.
+  const auto farben = [](QLabel* zelle) {
+    const QImage bild = zelle->grab().toImage();
+    QColor hell = bild.pixelColor(0, 0), dunkelst = hell;
+    for (int y = 0; y < bild.height(); ++y)
+      for (int x = 0; x < bild.width(); ++x) {
+        const QColor c = bild.pixelColor(x, y);
+        hell = c.lightness() > hell.lightness() ? c : hell;
+        dunkelst = c.lightness() < dunkelst.lightness() ? c : dunkelst;
+      }
+    return std::pair{bild.pixelColor(3, bild.height() / 2), std::pair{dunkelst, hell}};
+  };
+  auto* tafel = z().tafel();
+  ASSERT_EQ(tafel->zelle(2, 0)->toolTip(), "Stelle 3: 0 möglich");
+  const auto [grund, spanne] = farben(tafel->zelle(2, 0));
+  EXPECT_LT(grund.lightness(), 110) << "a dark cell";
+  EXPECT_GT(spanne.second.lightness(), 180) << "with light text";
+  for (const kf::Ziffern& tipp : {kf::Ziffern{3, 9, 0, 6}, kf::Ziffern{3, 9, 6, 5}, kf::Ziffern{3, 6, 0, 5}})
+    rate(tipp);
+  ASSERT_EQ(tafel->zelle(0, 3)->toolTip(), "Stelle 1: 3 sicher");
+  EXPECT_EQ(farben(tafel->zelle(0, 3)).first, QColor(60, 120, 200)) << "a certain digit in the highlight";
 }
 
 class TippsGespeichert : public MitFenster {

@@ -11,6 +11,7 @@
 #include "ribbon.h"
 #include "spiel_dlg.h"
 #include "statusleiste.h"
+#include "zifferntafel.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,7 @@ public:
   }
 
   BrettPanel* Panel() { return f_.Panel; }
+  ZiffernTafel* tafel() { return f_.tafel_; }
   QLineEdit* feld(int zeile, int spalte) { return f_.Panel->feld(zeile, spalte); }
   void zeig(bool rows15, bool digits6) { f_.Panel->zeig(rows15, digits6); }
   QLabel* statusPanel(int index) { return f_.statusleiste_->panel(index); }

@@ -1,0 +1,239 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
+// zifferntafel.cpp: the digit overview of the hints.
+#include "zifferntafel.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kZeileKopf = 0;    // grid row of the digit headers
+constexpr int kZeileAnzahl = 8;  // after the headers, six places and a line
+
+QColor mische(const QColor& a, const QColor& b, double anteilB)
+{
+  const auto m = [anteilB](double x, double y) { return static_cast<float>(x * (1.0 - anteilB) + y * anteilB); };
+  return QColor::fromRgbF(m(a.redF(), b.redF()), m(a.greenF(), b.greenF()), m(a.blueF(), b.blueF()));
+}
+
+QString farbe(const QColor& c)
+{
+  return c.name(QColor::HexRgb);
+}
+
+QString anzahlText(int mindestens, int hoechstens)
+{
+  return mindestens == hoechstens ? QString::number(mindestens)
+                                  : QStringLiteral("%1–%2").arg(mindestens).arg(hoechstens);
+}
+
+QString anzahlSatz(int ziffer, int mindestens, int hoechstens)
+{
+  if (hoechstens == 0)
+    return QStringLiteral("Die %1 kommt nicht vor").arg(ziffer);
+  if (mindestens == hoechstens)
+    return mindestens == 1 ? QStringLiteral("Die %1 kommt genau einmal vor").arg(ziffer)
+                           : QStringLiteral("Die %1 kommt genau %2-mal vor").arg(ziffer).arg(mindestens);
+  return QStringLiteral("Die %1 kommt %2- bis %3-mal vor").arg(ziffer).arg(mindestens).arg(hoechstens);
+}
+
+QLabel* neuesSchild(QWidget* eltern, const QString& name, const QString& text = {})
+{
+  auto* schild = new QLabel(text, eltern);
+  schild->setObjectName(name);
+  schild->setAlignment(Qt::AlignCenter);
+  return schild;
+}
+
+}  // namespace
+
+ZiffernTafel::ZiffernTafel(QWidget* eltern) : QFrame(eltern)
+{
+  setObjectName(QStringLiteral("pnl_ziffernuebersicht"));
+  setFrameShape(QFrame::Panel);
+  setFrameShadow(QFrame::Sunken);
+  setAccessibleName(QStringLiteral("Ziffernübersicht"));
+  setAccessibleDescription(QStringLiteral("Welche Ziffern jede Stelle der gesuchten Zahl noch haben kann und wie oft "
+                                          "jede Ziffer vorkommen kann"));
+
+  auto* spalte = new QVBoxLayout(this);
+  spalte->setContentsMargins(8, 6, 8, 8);
+  spalte->setSpacing(6);
+  titel_ = new QLabel(QStringLiteral("Ziffernübersicht"), this);
+  titel_->setObjectName(QStringLiteral("lbl_ziffernuebersicht"));
+  QFont fett = titel_->font();
+  fett.setBold(true);
+  titel_->setFont(fett);
+  titel_->setToolTip(QStringLiteral("Aus allen Zahlen, die noch zu den gespielten Zeilen passen: welche Ziffern "
+                                    "jede Stelle noch haben kann und wie oft jede Ziffer vorkommen kann"));
+  spalte->addWidget(titel_);
+
+  auto* gitter = new QGridLayout;
+  gitter->setHorizontalSpacing(3);
+  gitter->setVerticalSpacing(3);
+  spalte->addLayout(gitter);
+  // What the looks mean, each with a sample cell.
+  auto* legende = new QGridLayout;
+  legende->setHorizontalSpacing(6);
+  legende->setVerticalSpacing(3);
+  const QString legendenTexte[3] = {QStringLiteral("möglich"), QStringLiteral("sicher (nur diese Ziffer)"),
+                                    QStringLiteral("ausgeschlossen")};
+  for (int i = 0; i < 3; ++i) {
+    auto* muster = neuesSchild(this, QStringLiteral("lbl_legende_%1").arg(i), i < 2 ? QStringLiteral("5") : QStringLiteral("·"));
+    legende_[static_cast<std::size_t>(i)] = muster;
+    auto* text = new QLabel(legendenTexte[i], this);
+    text->setBuddy(muster);
+    legende->addWidget(muster, i, 0);
+    legende->addWidget(text, i, 1);
+  }
+  legende->setColumnStretch(2, 1);
+  spalte->addSpacing(4);
+  spalte->addLayout(legende);
+  leer_ = new QLabel(QStringLiteral("Keine Zahl passt zu allen Zeilen."), this);
+  leer_->setObjectName(QStringLiteral("lbl_ziffernuebersicht_leer"));
+  leer_->setWordWrap(true);
+  leer_->hide();
+  spalte->addWidget(leer_);
+  spalte->addStretch(1);
+
+  // Every cell as wide as the widest count ("0–6") and a little taller than a line.
+  const QFontMetrics fm(font());
+  const QSize zellenGroesse(fm.horizontalAdvance(QStringLiteral("0–6")) + 8, fm.height() + 6);
+
+  for (int d = 0; d < kf::kZiffernwerte; ++d) {
+    const auto z = static_cast<std::size_t>(d);
+    koepfe_[z] = neuesSchild(this, QStringLiteral("lbl_ziffer_%1").arg(d), QString::number(d));
+    koepfe_[z]->setFont(fett);
+    koepfe_[z]->setAccessibleName(QStringLiteral("Ziffer %1").arg(d));
+    gitter->addWidget(koepfe_[z], kZeileKopf, d + 1);
+  }
+  for (int s = 0; s < kf::kZiffernMax; ++s) {
+    const auto i = static_cast<std::size_t>(s);
+    stellen_[i] = new QLabel(QStringLiteral("Stelle %1").arg(s + 1), this);
+    stellen_[i]->setObjectName(QStringLiteral("lbl_stelle_%1").arg(s + 1));
+    gitter->addWidget(stellen_[i], s + 1, 0);
+    for (int d = 0; d < kf::kZiffernwerte; ++d) {
+      auto* zelle = neuesSchild(this, QStringLiteral("lbl_stelle_%1_%2").arg(s + 1).arg(d));
+      zelle->setMinimumSize(zellenGroesse);
+      zellen_[i][static_cast<std::size_t>(d)] = zelle;
+      gitter->addWidget(zelle, s + 1, d + 1);
+    }
+  }
+  auto* linie = new QFrame(this);
+  linie->setFrameShape(QFrame::HLine);
+  linie->setFrameShadow(QFrame::Sunken);
+  gitter->addWidget(linie, kZeileAnzahl - 1, 0, 1, kf::kZiffernwerte + 1);
+  anzahlName_ = new QLabel(QStringLiteral("Anzahl"), this);
+  anzahlName_->setObjectName(QStringLiteral("lbl_anzahl"));
+  anzahlName_->setToolTip(QStringLiteral("Wie oft jede Ziffer in der gesuchten Zahl vorkommen kann"));
+  gitter->addWidget(anzahlName_, kZeileAnzahl, 0);
+  for (int d = 0; d < kf::kZiffernwerte; ++d) {
+    auto* zelle = neuesSchild(this, QStringLiteral("lbl_anzahl_%1").arg(d));
+    zelle->setMinimumSize(zellenGroesse);
+    anzahl_[static_cast<std::size_t>(d)] = zelle;
+    gitter->addWidget(zelle, kZeileAnzahl, d + 1);
+  }
+  for (QLabel* muster : legende_)
+    muster->setMinimumSize(zellenGroesse);
+  zeige(u_);
+}
+
+QLabel* ZiffernTafel::zelle(int stelle, int ziffer) const
+{
+  return zellen_.at(static_cast<std::size_t>(stelle)).at(static_cast<std::size_t>(ziffer));
+}
+
+QLabel* ZiffernTafel::anzahl(int ziffer) const
+{
+  return anzahl_.at(static_cast<std::size_t>(ziffer));
+}
+
+QLabel* ZiffernTafel::stellenName(int stelle) const
+{
+  return stellen_.at(static_cast<std::size_t>(stelle));
+}
+
+void ZiffernTafel::zeige(const kf::Ziffernuebersicht& uebersicht)
+{
+  u_ = uebersicht;
+  const bool keine = u_.zahlen == 0;
+  leer_->setVisible(keine && u_.stellen > 0);
+  for (int s = 0; s < kf::kZiffernMax; ++s) {
+    const bool da = s < u_.stellen;
+    stellen_[static_cast<std::size_t>(s)]->setVisible(da);
+    for (int d = 0; d < kf::kZiffernwerte; ++d) {
+      QLabel* z = zelle(s, d);
+      z->setVisible(da);
+      const bool moeglich = u_.moeglichAn(s, d);
+      const QString stelle = QStringLiteral("Stelle %1: %2 ").arg(s + 1).arg(d);
+      const QString satz = stelle + (!moeglich ? QStringLiteral("ausgeschlossen")
+                                     : u_.sicher(s) ? QStringLiteral("sicher")
+                                                    : QStringLiteral("möglich"));
+      // The digit itself where it can stand, a dot where it cannot: not colour alone.
+      z->setText(moeglich ? QString::number(d) : QStringLiteral("·"));
+      z->setToolTip(satz);
+      z->setAccessibleName(satz);
+    }
+  }
+  for (int d = 0; d < kf::kZiffernwerte; ++d) {
+    const auto i = static_cast<std::size_t>(d);
+    QLabel* a = anzahl(d);
+    const QString satz = keine ? QStringLiteral("Keine Zahl passt zu allen Zeilen")
+                               : anzahlSatz(d, u_.mindestens[i], u_.hoechstens[i]);
+    a->setText(keine ? QStringLiteral("–") : anzahlText(u_.mindestens[i], u_.hoechstens[i]));
+    a->setToolTip(satz);
+    a->setAccessibleName(QStringLiteral("Anzahl: ") + satz);
+  }
+  faerbe();
+}
+
+void ZiffernTafel::changeEvent(QEvent* ereignis)
+{
+  QFrame::changeEvent(ereignis);
+  if (ereignis->type() == QEvent::PaletteChange && !faerbt_)
+    faerbe();
+}
+
+void ZiffernTafel::faerbe()
+{
+  // Everything from the palette, so that a dark theme reads as well as a light one. The
+  // colours go into the cells' style sheets as values and are made again when it changes.
+  faerbt_ = true;
+  const QPalette p = palette();
+  const QColor grund = p.color(QPalette::Window);
+  const QColor text = p.color(QPalette::WindowText);
+  const QString sicher = QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid %1;"
+                                        " border-radius: 4px; font-weight: bold; }")
+                             .arg(farbe(p.color(QPalette::Highlight)), farbe(p.color(QPalette::HighlightedText)));
+  const QString moeglich = QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid %3;"
+                                          " border-radius: 4px; }")
+                               .arg(farbe(p.color(QPalette::Base)), farbe(p.color(QPalette::Text)),
+                                    farbe(mische(grund, text, 0.3)));
+  const QString aus = QStringLiteral("QLabel { color: %1; border: 1px solid transparent; }")
+                          .arg(farbe(mische(grund, text, 0.55)));
+  const QString zaehlt = QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid %3;"
+                                        " border-radius: 4px; %4 }")
+                             .arg(farbe(mische(grund, p.color(QPalette::Highlight), 0.12)), farbe(text),
+                                  farbe(mische(grund, p.color(QPalette::Highlight), 0.5)));
+  const auto setze = [](QLabel* schild, const QString& stil) {
+    if (schild->styleSheet() != stil)
+      schild->setStyleSheet(stil);
+  };
+  for (int s = 0; s < kf::kZiffernMax; ++s)
+    for (int d = 0; d < kf::kZiffernwerte; ++d)
+      setze(zelle(s, d), !u_.moeglichAn(s, d) ? aus : u_.sicher(s) ? sicher : moeglich);
+  setze(legende_[0], moeglich);
+  setze(legende_[1], sicher);
+  setze(legende_[2], aus);
+  for (int d = 0; d < kf::kZiffernwerte; ++d) {
+    const auto i = static_cast<std::size_t>(d);
+    const bool genau = u_.zahlen > 0 && u_.mindestens[i] == u_.hoechstens[i];
+    setze(anzahl(d), u_.zahlen == 0 ? aus : zaehlt.arg(genau ? QStringLiteral("font-weight: bold;") : QString()));
+  }
+  faerbt_ = false;
+}
