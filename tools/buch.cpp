@@ -2,17 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // buch.cpp: works out the solver's opening book for one setup and writes it to stdout.
 //
-//   knobelfux_buch 4 ohne [breite] [alle]   four digits: branch and bound over the whole game
+//   knobelfux_buch <ziffern> <ohne|doppelt> suche [breite] [alle]
+//   knobelfux_buch <ziffern> <ohne|doppelt> rollouts [breite] [tiefe] [erster Tipp]
 //
-// Four digits: the fewest guesses in all, over every secret, by branch and bound. A point
-// of the game with at most `alle` secrets tries every code as its guess (one per way of
-// splitting the secrets); a larger one the `breite` codes whose split promises the least,
-// and the points right after the first guess one code per class of codes that the first
-// guess cannot tell apart (swapping places and digits that leave it as it is). With breite
-// and alle large enough the result is the optimum; the book states the total it reached.
+// suche: the fewest guesses in all, over every secret, by branch and bound. A point of the
+// game with at most `alle` secrets tries every code as its guess (one per way of splitting
+// the secrets); a larger one the `breite` codes that split best, and the points right
+// after the first guess one code per class of codes that the first guess cannot tell
+// apart (swapping places and digits that leave it as it is). With breite and alle large
+// enough the result is the optimum. Meant for four digits.
 //
-// The book holds the guess of every point of that game with more than ten secrets left;
-// the solver itself finds the rest exactly, as this tool does.
+// rollouts: from the top down to `tiefe` guesses, at each point the guess whose games end
+// soonest when the solver plays every secret of that point to the end, among the solver's
+// own choice and the `breite` guesses that split best.
+//
+// Either way the book holds the guess of every point it settled with more than ten
+// secrets left (the solver finds the rest exactly on its own) and states the total of
+// guesses it reached over every secret.
 #include "durchlauf.h"
 #include "eroeffnung.h"
 #include "loeser.h"
@@ -165,10 +171,17 @@ public:
       kandidaten.push_back({schranke, trifft, g, streuung});
     }
     if (n > grenzen_.alle && !obenAufgeteilt && kandidaten.size() > grenzen_.breite) {
-      // Too many to try: the ones that tell the most.
-      std::partial_sort(kandidaten.begin(), kandidaten.begin() + static_cast<std::ptrdiff_t>(grenzen_.breite),
+      // Too many to try: half of them the ones that tell the most, the other half the ones
+      // that promise the fewest guesses (mostly: the most parts).
+      const std::size_t haelfte = (grenzen_.breite + 1) / 2;
+      std::partial_sort(kandidaten.begin(), kandidaten.begin() + static_cast<std::ptrdiff_t>(haelfte),
                         kandidaten.end(), [](const Kandidat& a, const Kandidat& b) {
                           return a.streuung < b.streuung || (a.streuung == b.streuung && a.index < b.index);
+                        });
+      std::partial_sort(kandidaten.begin() + static_cast<std::ptrdiff_t>(haelfte),
+                        kandidaten.begin() + static_cast<std::ptrdiff_t>(grenzen_.breite), kandidaten.end(),
+                        [](const Kandidat& a, const Kandidat& b) {
+                          return a.schranke < b.schranke || (a.schranke == b.schranke && a.index < b.index);
                         });
       kandidaten.resize(grenzen_.breite);
     }
@@ -419,8 +432,8 @@ int exakt(const kf::Vorrat& vorrat, const kf::Ziffern& erster, Grenzen grenzen, 
   }
   const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
 
-  std::printf("# Eröffnungsbuch von Knobelfux: %d Ziffern, %s doppelte\n", aufbau.ziffern,
-              aufbau.doppelt ? "mit" : "ohne");
+  std::printf("# Eröffnungsbuch von Knobelfux: %d Ziffern, %s\n", aufbau.ziffern,
+              aufbau.doppelt ? "doppelte erlaubt" : "keine doppelten");
   std::printf("# Gemacht mit: knobelfux_buch %s (%.0f s)\n", aufruf, sekunden);
   std::printf("# Summe %zu über %zu Geheimzahlen, Mittel %.4f\n", summe, spiele,
               static_cast<double>(summe) / static_cast<double>(spiele));
@@ -556,6 +569,9 @@ private:
     Menge pool;
     if (bisher.size() == 1) {
       pool = vertreter_;
+    } else if (vorrat_.groesse() <= 10000) {
+      pool.resize(vorrat_.groesse());
+      std::iota(pool.begin(), pool.end(), 0U);
     } else {
       const std::size_t aus = std::min<std::size_t>(1500, teil.size());
       for (std::size_t i = 0; i < aus; ++i)
@@ -634,8 +650,8 @@ int rollouts(const kf::Vorrat& vorrat, const kf::Ziffern& erster, std::size_t br
       summe += kf::spieleDurch(vorrat, bisher, teile[k], teile[k], 0, {}, 20, false).zuege;
   }
   const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
-  std::printf("# Eröffnungsbuch von Knobelfux: %d Ziffern, %s doppelte\n", aufbau.ziffern,
-              aufbau.doppelt ? "mit" : "ohne");
+  std::printf("# Eröffnungsbuch von Knobelfux: %d Ziffern, %s\n", aufbau.ziffern,
+              aufbau.doppelt ? "doppelte erlaubt" : "keine doppelten");
   std::printf("# Gemacht mit: knobelfux_buch %s (%.0f s)\n", aufruf, sekunden);
   std::printf("# Summe %zu über %zu Geheimzahlen, Mittel %.4f (%zu Züge weniger als ohne Buch)\n", summe,
               vorrat.groesse(), static_cast<double>(summe) / static_cast<double>(vorrat.groesse()), r.gewinn());
@@ -659,9 +675,11 @@ int rollouts(const kf::Vorrat& vorrat, const kf::Ziffern& erster, std::size_t br
 
 int main(int argc, char** argv)
 {
-  if (argc < 3) {
-    std::fprintf(stderr, "Aufruf: knobelfux_buch 4 <ohne|doppelt> [breite] [alle]\n"
-                         "        knobelfux_buch 6 <ohne|doppelt> [breite] [erster Tipp] [tiefe]\n");
+  const bool suche = argc >= 4 && std::strcmp(argv[3], "suche") == 0;
+  const bool rollout = argc >= 4 && std::strcmp(argv[3], "rollouts") == 0;
+  if (argc < 4 || (!suche && !rollout)) {
+    std::fprintf(stderr, "Aufruf: knobelfux_buch <ziffern> <ohne|doppelt> suche [breite] [alle]\n"
+                         "        knobelfux_buch <ziffern> <ohne|doppelt> rollouts [breite] [tiefe] [erster Tipp]\n");
     return 2;
   }
   const kf::Aufbau aufbau{std::atoi(argv[1]), std::strcmp(argv[2], "doppelt") == 0};
@@ -673,17 +691,17 @@ int main(int argc, char** argv)
     return argc > i ? static_cast<std::size_t>(std::atoll(argv[i])) : sonst;
   };
   kf::Ziffern erster = vorrat.ersterTipp();
-  if (aufbau.ziffern > 4) {
-    if (argc > 4) {
-      const std::string text = argv[4];
-      if (text.size() != static_cast<std::size_t>(aufbau.ziffern)) {
-        std::fprintf(stderr, "Der erste Tipp braucht %d Ziffern.\n", aufbau.ziffern);
-        return 2;
-      }
-      for (std::size_t i = 0; i < text.size(); ++i)
-        erster[i] = static_cast<std::uint32_t>(text[i] - '0');
+  if (argc > 6) {
+    const std::string text = argv[6];
+    if (text.size() != static_cast<std::size_t>(aufbau.ziffern)
+        || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+      std::fprintf(stderr, "Der erste Tipp braucht %d Ziffern.\n", aufbau.ziffern);
+      return 2;
     }
-    return rollouts(vorrat, erster, zahl(3, 4), static_cast<int>(zahl(5, 2)), aufruf.c_str());
+    for (std::size_t i = 0; i < text.size(); ++i)
+      erster[i] = static_cast<std::uint32_t>(text[i] - '0');
   }
-  return exakt(vorrat, erster, {zahl(3, 30), zahl(4, 60)}, aufruf.c_str());
+  if (rollout)
+    return rollouts(vorrat, erster, zahl(4, 4), static_cast<int>(zahl(5, 2)), aufruf.c_str());
+  return exakt(vorrat, erster, {zahl(4, 30), zahl(5, 60)}, aufruf.c_str());
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 #include <random>
 #include <string>
@@ -84,15 +85,28 @@ TEST(Eroeffnungsbuch, FourDigitGamesComeOutAsTheBookSays)
   }
 }
 
-// Six digits: the book's first guess is the solver's, and a fixed sample of secrets all
-// end on the board.
+// Six digits: the book answers every score of its first guess that leaves more than a
+// few secrets, and a fixed sample of secrets all end on the board.
 TEST(Eroeffnungsbuch, SixDigitSampleEndsOnTheBoard)
 {
   for (const Aufbau aufbau : {Aufbau{6, false}, Aufbau{6, true}}) {
     const kf::Eroeffnungsbuch* buch = kf::eroeffnungsbuch(aufbau);
     ASSERT_NE(buch, nullptr) << aufbau.doppelt;
-    EXPECT_EQ(kf::schlageVor(aufbau, {}).tipp, buch->tipp({}));
+    const auto erster = buch->tipp({});
+    ASSERT_TRUE(erster);
     const kf::Vorrat& vorrat = kf::Vorrat::von(aufbau);
+    std::map<std::pair<int, int>, std::size_t> teile;
+    for (const kf::Packcode& c : vorrat.codes()) {
+      const kf::Bewertung b = kf::bewerte(kf::packe(*erster, aufbau.ziffern), c);
+      ++teile[{b.gut, b.richtig}];
+    }
+    for (const auto& [bewertung, anzahl] : teile) {
+      const std::vector<Rateversuch> zeile{{*erster, {bewertung.first, bewertung.second}}};
+      if (anzahl > kf::kBuchAbGeheimzahlen) {
+        EXPECT_TRUE(buch->tipp(zeile)) << bewertung.first << " gut " << bewertung.second << " richtig";
+      }
+    }
+
     std::vector<std::uint32_t> alle(vorrat.groesse());
     std::iota(alle.begin(), alle.end(), 0U);
     std::vector<std::uint32_t> ziele = alle;
