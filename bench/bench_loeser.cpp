@@ -60,7 +60,8 @@ void BM_ScorePacked(benchmark::State& state)
 }
 BENCHMARK(BM_ScorePacked)->Arg(6)->Arg(4);
 
-// The first guess of a six-digit game with repeats and the score that leaves the most.
+// The search's own first guess of a six-digit game with repeats and the score that leaves
+// the most.
 std::vector<kf::Rateversuch> schwersterStand()
 {
   const kf::Vorrat& vorrat = kf::Vorrat::von({6, true});
@@ -92,8 +93,8 @@ void BM_FilterMillion(benchmark::State& state)
 }
 BENCHMARK(BM_FilterMillion)->Unit(benchmark::kMillisecond);
 
-// Right after the solver's first guess, the score that leaves the most secrets (the
-// opening book answers there).
+// The search alone at its hardest: right after its own first guess (001234; the book
+// opens with 001123), the score that leaves the most secrets.
 void BM_SuggestHardest(benchmark::State& state)
 {
   const auto zeilen = schwersterStand();

@@ -387,7 +387,6 @@ Vorrat::Vorrat(Aufbau aufbau) : aufbau_{std::clamp(aufbau.ziffern, 1, kZiffernMa
     ohne *= static_cast<std::size_t>(kZiffernwerte - i);
   const std::size_t anzahl = aufbau_.doppelt ? alle : ohne;
   codes_.reserve(anzahl);
-  werte_.reserve(anzahl);
 
   Ziffern z{};  // counts up like an odometer, the last place fastest
   for (std::size_t v = 0; v < alle; ++v) {
@@ -402,10 +401,6 @@ Vorrat::Vorrat(Aufbau aufbau) : aufbau_{std::clamp(aufbau.ziffern, 1, kZiffernMa
     }
     if (gueltig) {
       codes_.push_back(packe(z, n));
-      std::uint32_t wert = 0;
-      for (int i = 0; i < n; ++i)
-        wert |= z[static_cast<std::size_t>(i)] << (4 * i);
-      werte_.push_back(wert);
     }
     for (int i = n - 1; i >= 0; --i) {
       auto& d = z[static_cast<std::size_t>(i)];
@@ -448,10 +443,11 @@ const Vorrat& Vorrat::von(Aufbau aufbau)
 
 Ziffern Vorrat::ziffern(std::size_t index) const
 {
+  // Place i holds the digit whose bit is set among bits 10i .. 10i + 9.
   Ziffern z{};
-  const std::uint32_t wert = werte_.at(index);
+  const std::uint64_t stellen = codes_.at(index).stellen;
   for (int i = 0; i < aufbau_.ziffern; ++i)
-    z[static_cast<std::size_t>(i)] = (wert >> (4 * i)) & 0xF;
+    z[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(std::countr_zero((stellen >> (10 * i)) & 0x3FFU));
   return z;
 }
 
@@ -466,6 +462,7 @@ std::vector<std::uint32_t> moeglicheGeheimzahlen(const Vorrat& vorrat, std::span
   std::vector<std::uint32_t> aus(vorrat.groesse());
   aus.resize(behalte(vorrat.codes().data(), vorrat.groesse(), tipps.data(), sollwerte.data(),
                      tipps.size(), aus.data()));
+  aus.shrink_to_fit();  // kept while the game goes on: a million secrets would hold 4 MB
   return aus;
 }
 

@@ -77,7 +77,6 @@ public:
 private:
   Aufbau aufbau_;
   std::vector<Packcode> codes_;
-  std::vector<std::uint32_t> werte_;  // the digits as 4-bit fields, place 0 lowest
   Ziffern ersterTipp_{};
 };
 
