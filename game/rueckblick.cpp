@@ -177,11 +177,13 @@ std::vector<std::string> urteil(const Rueckblick& r)
 
 const std::map<int, int>& loeserVerteilung(Aufbau aufbau)
 {
-  // make simulation, on the build machine (see the README).
-  static const std::map<int, int> vierOhne{{1, 1}, {2, 6}, {3, 72}, {4, 645}, {5, 2403}, {6, 1808}, {7, 105}};
-  static const std::map<int, int> vierMit{{1, 1}, {2, 6}, {3, 71}, {4, 535}, {5, 3291}, {6, 5303}, {7, 790}, {8, 3}};
-  static const std::map<int, int> sechsOhne{{1, 1}, {3, 5}, {4, 73}, {5, 414}, {6, 1115}, {7, 1130}, {8, 258}, {9, 4}};
-  static const std::map<int, int> sechsMit{{3, 2}, {4, 16}, {5, 163}, {6, 1045}, {7, 1445}, {8, 326}, {9, 3}};
+  // make simulation: every secret of the setup (see the README).
+  static const std::map<int, int> vierOhne{{1, 1}, {2, 7}, {3, 65}, {4, 674}, {5, 2447}, {6, 1753}, {7, 93}};
+  static const std::map<int, int> vierMit{{1, 1}, {2, 6}, {3, 69}, {4, 546}, {5, 3522}, {6, 5171}, {7, 683}, {8, 2}};
+  static const std::map<int, int> sechsOhne{{1, 1},      {2, 7},      {3, 163},    {4, 3271},  {5, 21079},
+                                            {6, 58703}, {7, 56513}, {8, 11386}, {9, 77}};
+  static const std::map<int, int> sechsMit{{1, 1},       {2, 10},      {3, 275},    {4, 4615},  {5, 61155},
+                                           {6, 352185}, {7, 486773}, {8, 93461}, {9, 1525}};
   if (aufbau.ziffern <= 4)
     return aufbau.doppelt ? vierMit : vierOhne;
   return aufbau.doppelt ? sechsMit : sechsOhne;

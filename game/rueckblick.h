@@ -47,8 +47,8 @@ std::optional<int> loeserZuegeAb(Aufbau aufbau, const Ziffern& geheim, std::span
 std::vector<std::string> urteil(const Rueckblick& rueckblick);
 
 // The solver's own distribution for a setup: rows needed (1, 2, ...) -> games, as measured by
-// the simulation (bench/simulation.cpp) – every secret of a four-digit setup, a fixed sample
-// of 3000 of a six-digit one. The number of rows on the board does not change it.
+// the simulation (bench/simulation.cpp) over every secret of the setup. The number of rows
+// on the board does not change it.
 const std::map<int, int>& loeserVerteilung(Aufbau aufbau);
 
 }  // namespace kf
