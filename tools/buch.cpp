@@ -455,7 +455,7 @@ int exakt(const kf::Vorrat& vorrat, const kf::Ziffern& erster, Grenzen grenzen, 
 class Rollouts {
 public:
   Rollouts(const kf::Vorrat& vorrat, const kf::Ziffern& erster, std::size_t breite, int tiefe)
-      : vorrat_(vorrat), codes_(vorrat.codes()), erster_(erster), breite_(breite), tiefe_(tiefe),
+      : vorrat_(vorrat), codes_(vorrat.codes()), breite_(breite), tiefe_(tiefe),
         sieg_(static_cast<unsigned>(vorrat.aufbau().ziffern * 9))
   {
     const auto klassen = klassenNachErstemTipp(vorrat, erster);
@@ -614,7 +614,6 @@ private:
 
   const kf::Vorrat& vorrat_;
   const std::vector<kf::Packcode>& codes_;
-  kf::Ziffern erster_;
   std::size_t breite_;
   int tiefe_;
   unsigned sieg_;
