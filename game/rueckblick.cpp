@@ -179,7 +179,7 @@ const std::map<int, int>& loeserVerteilung(Aufbau aufbau)
 {
   // make simulation: every secret of the setup (see the README).
   static const std::map<int, int> vierOhne{{1, 1}, {2, 7}, {3, 65}, {4, 674}, {5, 2447}, {6, 1753}, {7, 93}};
-  static const std::map<int, int> vierMit{{1, 1}, {2, 6}, {3, 69}, {4, 546}, {5, 3522}, {6, 5171}, {7, 683}, {8, 2}};
+  static const std::map<int, int> vierMit{{1, 1}, {2, 6}, {3, 62}, {4, 552}, {5, 3604}, {6, 5141}, {7, 630}, {8, 4}};
   static const std::map<int, int> sechsOhne{{1, 1},      {2, 7},      {3, 163},    {4, 3271},  {5, 21079},
                                             {6, 58703}, {7, 56513}, {8, 11386}, {9, 77}};
   static const std::map<int, int> sechsMit{{1, 1},       {2, 10},      {3, 275},    {4, 4615},  {5, 61155},
