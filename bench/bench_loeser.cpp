@@ -93,12 +93,11 @@ void BM_FilterMillion(benchmark::State& state)
 }
 BENCHMARK(BM_FilterMillion)->Unit(benchmark::kMillisecond);
 
-// The search alone at its hardest: right after its own first guess (001234; the book
-// opens with 001123), the score that leaves the most secrets.
-void BM_SuggestHardest(benchmark::State& state)
+// A suggestion for six digits with repeats after `zeilen`, timed; the secrets are built
+// before timing, as in a game under way.
+void schlageVorNach(benchmark::State& state, const std::vector<kf::Rateversuch>& zeilen)
 {
-  const auto zeilen = schwersterStand();
-  kf::Vorrat::von({6, true});  // built before timing, as in a game under way
+  kf::Vorrat::von({6, true});
   std::size_t moeglich = 0;
   for (auto _ : state) {
     const auto v = kf::schlageVor({6, true}, zeilen);
@@ -106,6 +105,13 @@ void BM_SuggestHardest(benchmark::State& state)
     benchmark::DoNotOptimize(v.tipp);
   }
   state.counters["moeglich"] = static_cast<double>(moeglich);
+}
+
+// The search alone at its hardest: right after its own first guess (001234; the book
+// opens with 001123), the score that leaves the most secrets.
+void BM_SuggestHardest(benchmark::State& state)
+{
+  schlageVorNach(state, schwersterStand());
 }
 BENCHMARK(BM_SuggestHardest)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -125,15 +131,7 @@ BENCHMARK(BM_BuildAllSecrets)->Args({6, 1})->Args({6, 0})->Unit(benchmark::kMill
 // opening book, with more than half a million secrets left, the search alone.
 void BM_SuggestAfterAPoorFirstGuess(benchmark::State& state)
 {
-  kf::Vorrat::von({6, true});
-  const std::vector<kf::Rateversuch> zeilen{{kf::Ziffern{0, 0, 0, 0, 0, 0}, {0, 0}}};
-  std::size_t moeglich = 0;
-  for (auto _ : state) {
-    const auto v = kf::schlageVor({6, true}, zeilen);
-    moeglich = v.moeglich;
-    benchmark::DoNotOptimize(v.tipp);
-  }
-  state.counters["moeglich"] = static_cast<double>(moeglich);
+  schlageVorNach(state, {{kf::Ziffern{0, 0, 0, 0, 0, 0}, {0, 0}}});
 }
 BENCHMARK(BM_SuggestAfterAPoorFirstGuess)->Unit(benchmark::kMillisecond)->UseRealTime();
 

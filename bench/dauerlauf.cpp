@@ -8,6 +8,7 @@
 #include "MainQuaz.h"
 #include "anwendung.h"
 #include "einstellungen.h"
+#include "tippen.h"
 
 #include <QDialog>
 #include <QFile>
@@ -47,21 +48,6 @@ long residentKiB()
     return 0;
   const QList<QByteArray> teile = statm.readAll().split(' ');
   return teile.size() > 1 ? teile[1].toLong() * sysconf(_SC_PAGESIZE) / 1024 : 0;
-}
-
-// Types six digits and Enter into the guess dialog once it has the keyboard.
-void tippe(const QByteArray& ziffern)
-{
-  auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-  if (dialog == nullptr || QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() != dialog) {
-    QTimer::singleShot(5, [ziffern] { tippe(ziffern); });
-    return;
-  }
-  for (char c : ziffern) {
-    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(Qt::Key_0 + (c - '0')));
-    QApplication::processEvents();
-  }
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 }
 
 void taste(QWidget& fenster, Qt::Key k, Qt::KeyboardModifiers mod = Qt::ControlModifier)

@@ -10,6 +10,7 @@
 #include "anwendung.h"
 #include "einstellungen.h"
 #include "partie.h"
+#include "tippen.h"
 
 #include <QDialog>
 #include <QFile>
@@ -48,21 +49,6 @@ std::pair<long, long> speicherKiB()
       hoechstens = wert();
   }
   return {jetzt, hoechstens};
-}
-
-// Types six digits and Enter into the guess dialog once it has the keyboard.
-void tippe(const QByteArray& ziffern)
-{
-  auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-  if (dialog == nullptr || QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() != dialog) {
-    QTimer::singleShot(5, [ziffern] { tippe(ziffern); });
-    return;
-  }
-  for (char c : ziffern) {
-    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(Qt::Key_0 + (c - '0')));
-    QApplication::processEvents();
-  }
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 }
 
 }  // namespace

@@ -475,7 +475,7 @@ public:
     std::uint32_t bester = kandidaten.front();
     std::size_t eigeneZuege = 0;
     for (std::uint32_t g : kandidaten) {
-      const std::size_t zuege = spiele(bisher, teil, g, besteZuege);
+      const std::size_t zuege = spiele(bisher, teil, g, besteZuege, nullptr);
       if (g == kandidaten.front())
         eigeneZuege = zuege;
       if (zuege < besteZuege) {
@@ -491,23 +491,33 @@ public:
     if (zug >= tiefe_)
       return besteZuege;
     // Deeper: each part afresh, with this point's guess settled.
-    std::size_t summe = 0;
-    const auto teile = aufgeteilt(teil, bester);
-    for (unsigned k = 0; k < kSchluessel; ++k) {
+    return spiele(bisher, teil, bester, std::numeric_limits<std::size_t>::max(), &pfad);
+  }
+
+  // All guesses of the games of `teil` when `tipp` is played next; after it the solver, or
+  // with a path (that of `teil`) this tool's own choices for the larger parts, down to
+  // `tiefe`. Stops adding up once `genug` is reached.
+  std::size_t spiele(const std::vector<kf::Rateversuch>& bisher, const Menge& teil, std::uint32_t tipp,
+                     std::size_t genug, const std::string* pfad)
+  {
+    const int zug = static_cast<int>(bisher.size()) + 1;
+    std::size_t zuege = 0;
+    const auto teile = aufgeteilt(teil, tipp);
+    for (unsigned k = 0; k < kSchluessel && zuege < genug; ++k) {
       if (teile[k].empty())
         continue;
       if (k == sieg_) {
-        summe += static_cast<std::size_t>(zug);
+        zuege += static_cast<std::size_t>(zug);
         continue;
       }
       std::vector<kf::Rateversuch> weiter = bisher;
-      weiter.push_back({vorrat_.ziffern(bester), bewertung(k)});
-      if (teile[k].size() > kf::kBuchAbGeheimzahlen)
-        summe += waehle(weiter, teile[k], pfad + (pfad.empty() ? "" : ".") + schritt(k));
+      weiter.push_back({vorrat_.ziffern(tipp), bewertung(k)});
+      if (pfad != nullptr && teile[k].size() > kf::kBuchAbGeheimzahlen)
+        zuege += waehle(weiter, teile[k], *pfad + (pfad->empty() ? "" : ".") + schritt(k));
       else
-        summe += kf::spieleDurch(vorrat_, weiter, teile[k], teile[k], 0, {}, 20, false).zuege;
+        zuege += kf::spieleDurch(vorrat_, weiter, teile[k], teile[k], 0, {}, 20, false).zuege;
     }
-    return summe;
+    return zuege;
   }
 
   std::vector<Zeile>& zeilen() { return zeilen_; }
@@ -531,27 +541,6 @@ private:
     for (std::uint32_t s : teil)
       t[schluessel(codes_[tipp], codes_[s])].push_back(s);
     return t;
-  }
-
-  // All guesses of the games of `teil` when `tipp` is played next and the solver after it.
-  std::size_t spiele(const std::vector<kf::Rateversuch>& bisher, const Menge& teil, std::uint32_t tipp,
-                     std::size_t genug) const
-  {
-    const int zug = static_cast<int>(bisher.size()) + 1;
-    std::size_t zuege = 0;
-    const auto teile = aufgeteilt(teil, tipp);
-    for (unsigned k = 0; k < kSchluessel && zuege < genug; ++k) {
-      if (teile[k].empty())
-        continue;
-      if (k == sieg_) {
-        zuege += static_cast<std::size_t>(zug);
-        continue;
-      }
-      std::vector<kf::Rateversuch> weiter = bisher;
-      weiter.push_back({vorrat_.ziffern(tipp), bewertung(k)});
-      zuege += kf::spieleDurch(vorrat_, weiter, teile[k], teile[k], 0, {}, 20, false).zuege;
-    }
-    return zuege;
   }
 
   // The solver's own choice first, then the guesses that split `teil` best: right after
@@ -628,26 +617,13 @@ int rollouts(const kf::Vorrat& vorrat, const kf::Ziffern& erster, std::size_t br
   const auto beginn = std::chrono::steady_clock::now();
   Rollouts r(vorrat, erster, breite, tiefe);
   const kf::Packcode ersterCode = kf::packe(erster, aufbau.ziffern);
-  std::array<Menge, kSchluessel> teile;
-  for (std::uint32_t i = 0; i < vorrat.groesse(); ++i)
-    teile[schluessel(ersterCode, vorrat.codes()[i])].push_back(i);
-  const unsigned sieg = static_cast<unsigned>(aufbau.ziffern * 9);
-  std::size_t summe = 0;
-  for (unsigned k = 0; k < kSchluessel; ++k) {
-    if (teile[k].empty())
-      continue;
-    if (k == sieg) {
-      summe += 1;
-      continue;
-    }
-    const int richtig = static_cast<int>(k / 8);
-    const kf::Bewertung b{static_cast<int>(k % 8) - richtig, richtig};
-    const std::vector<kf::Rateversuch> bisher{{erster, b}};
-    if (teile[k].size() > kf::kBuchAbGeheimzahlen)
-      summe += r.waehle(bisher, teile[k], std::to_string(b.gut) + std::to_string(b.richtig));
-    else
-      summe += kf::spieleDurch(vorrat, bisher, teile[k], teile[k], 0, {}, 20, false).zuege;
-  }
+  std::uint32_t ersterIndex = 0;
+  while (vorrat.codes()[ersterIndex].stellen != ersterCode.stellen)
+    ++ersterIndex;
+  Menge alle(vorrat.groesse());
+  std::iota(alle.begin(), alle.end(), 0U);
+  const std::string anfang;
+  const std::size_t summe = r.spiele({}, alle, ersterIndex, std::numeric_limits<std::size_t>::max(), &anfang);
   const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
   std::printf("# Eröffnungsbuch von Knobelfux: %d Ziffern, %s\n", aufbau.ziffern,
               aufbau.doppelt ? "doppelte erlaubt" : "keine doppelten");
@@ -656,12 +632,7 @@ int rollouts(const kf::Vorrat& vorrat, const kf::Ziffern& erster, std::size_t br
               vorrat.groesse(), static_cast<double>(summe) / static_cast<double>(vorrat.groesse()), r.gewinn());
   std::printf("# Jede Zeile: die Bewertungen bisher (gut, richtig je Zeile, durch Punkte getrennt;\n"
               "# \"-\" vor dem ersten Zug) und der Tipp an dieser Stelle.\n");
-  std::printf("- %s\n", code(vorrat, [&] {
-                for (std::uint32_t i = 0; i < vorrat.groesse(); ++i)
-                  if (vorrat.codes()[i].stellen == ersterCode.stellen)
-                    return i;
-                return 0U;
-              }()).c_str());
+  std::printf("- %s\n", code(vorrat, ersterIndex).c_str());
   auto& zeilen = r.zeilen();
   std::sort(zeilen.begin(), zeilen.end(), [](const Zeile& a, const Zeile& b) { return a.pfad < b.pfad; });
   for (const Zeile& z : zeilen)

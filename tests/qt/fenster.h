@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPalette>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -46,6 +47,18 @@ inline void tippeInDenDialog(const char* zug, int versuche = 500)
     ADD_FAILURE() << "Enter did not close the dialog";
     dialog->reject();
   }
+}
+
+// A dark palette such as a dark desktop theme gives the window.
+inline QPalette dunklePalette()
+{
+  QPalette dunkel;
+  for (auto rolle : {QPalette::Window, QPalette::Base, QPalette::Button})
+    dunkel.setColor(rolle, QColor(40, 40, 44));
+  for (auto rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    dunkel.setColor(rolle, QColor(230, 230, 230));
+  dunkel.setColor(QPalette::Highlight, QColor(60, 120, 200));
+  return dunkel;
 }
 
 class MitFenster : public testing::Test {

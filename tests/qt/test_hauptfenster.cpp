@@ -251,12 +251,7 @@ TEST_F(Hauptfenster, TheTwoScoresLookUnlikeEachOtherAndTheDigits)
 
 TEST_F(Hauptfenster, ADarkThemeStaysReadable)
 {
-  QPalette dunkel;
-  for (auto rolle : {QPalette::Window, QPalette::Base, QPalette::Button})
-    dunkel.setColor(rolle, QColor(40, 40, 44));
-  for (auto rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-    dunkel.setColor(rolle, QColor(230, 230, 230));
-  dunkel.setColor(QPalette::Highlight, QColor(60, 120, 200));
+  QPalette dunkel = dunklePalette();
   fenster->setPalette(dunkel);
   for (int r : {0, 5}) {
     const QPalette feld = z().feld(r, 0)->palette();

@@ -402,12 +402,7 @@ TEST_F(Uebersicht, FourDigitsWithoutRepeatsDownToTheSecret)
 
 TEST_F(Uebersicht, ADarkPaletteKeepsTheCellsReadable)
 {
-  QPalette dunkel;
-  for (auto rolle : {QPalette::Window, QPalette::Base, QPalette::Button})
-    dunkel.setColor(rolle, QColor(40, 40, 44));
-  for (auto rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-    dunkel.setColor(rolle, QColor(230, 230, 230));
-  dunkel.setColor(QPalette::Highlight, QColor(60, 120, 200));
+  QPalette dunkel = dunklePalette();
   dunkel.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
   z().spiel().setzeOptionen({12, 4, false, false});
   z().neustart();
