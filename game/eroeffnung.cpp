@@ -7,8 +7,6 @@
 #include <array>
 #include <bit>
 #include <charconv>
-#include <map>
-#include <memory>
 #include <mutex>
 
 namespace kf {
@@ -21,9 +19,19 @@ extern const std::string_view kBuch6Doppelt;
 
 namespace {
 
-std::string schritt(const Bewertung& b)
+using Pfad = Eroeffnungsbuch::Pfad;
+
+Pfad weiter(Pfad pfad, std::uint32_t gut, std::uint32_t richtig)
 {
-  return {static_cast<char>('0' + b.gut), static_cast<char>('0' + b.richtig)};
+  return pfad << 6U | (gut * (kZiffernMax + 1) + richtig + 1);
+}
+
+Ziffern entpacke(std::uint32_t gepackt)
+{
+  Ziffern z{};
+  for (std::size_t i = 0; i < z.size(); ++i)
+    z[i] = gepackt >> (4 * i) & 0xFU;
+  return z;
 }
 
 }  // namespace
@@ -33,6 +41,7 @@ std::optional<Eroeffnungsbuch> Eroeffnungsbuch::lies(std::string_view text, Aufb
   Eroeffnungsbuch buch;
   buch.aufbau_ = aufbau;
   const auto n = static_cast<std::size_t>(aufbau.ziffern);
+  std::vector<std::pair<Pfad, std::uint32_t>> punkte;
   while (!text.empty()) {
     const std::size_t ende = std::min(text.find('\n'), text.size());
     std::string_view zeile = text.substr(0, ende);
@@ -49,31 +58,48 @@ std::optional<Eroeffnungsbuch> Eroeffnungsbuch::lies(std::string_view text, Aufb
     const std::size_t luecke = zeile.find(' ');
     if (luecke == std::string_view::npos)
       return std::nullopt;
-    std::string pfad(zeile.substr(0, luecke));
+    std::string_view text_pfad = zeile.substr(0, luecke);
     const std::string_view code = zeile.substr(luecke + 1);
-    if (pfad == "-")
-      pfad.clear();
-    for (std::size_t i = 0; i < pfad.size(); ++i) {
+    if (text_pfad == "-")
+      text_pfad = {};
+    for (std::size_t i = 0; i < text_pfad.size(); ++i) {
       const bool punkt = i % 3 == 2;
-      if (punkt ? pfad[i] != '.' : (pfad[i] < '0' || pfad[i] > '9'))
+      if (punkt ? text_pfad[i] != '.' : (text_pfad[i] < '0' || text_pfad[i] > '9'))
         return std::nullopt;
     }
-    if (!pfad.empty() && pfad.size() % 3 != 2)
+    if (!text_pfad.empty() && text_pfad.size() % 3 != 2)
       return std::nullopt;
+    Pfad pfad = 0;
+    for (std::size_t i = 0, schritte = 0; i < text_pfad.size(); i += 3, ++schritte) {
+      const auto gut = static_cast<std::uint32_t>(text_pfad[i] - '0');
+      const auto richtig = static_cast<std::uint32_t>(text_pfad[i + 1] - '0');
+      if (schritte == kTiefe || gut + richtig > n)
+        return std::nullopt;
+      pfad = weiter(pfad, gut, richtig);
+    }
     if (code.size() != n)
       return std::nullopt;
-    Ziffern z{};
+    std::uint32_t gepackt = 0;
     unsigned gesehen = 0;
     for (std::size_t i = 0; i < n; ++i) {
       if (code[i] < '0' || code[i] > '9')
         return std::nullopt;
-      z[i] = static_cast<std::uint32_t>(code[i] - '0');
-      if (!aufbau.doppelt && (gesehen & (1U << z[i])) != 0)
+      const auto d = static_cast<std::uint32_t>(code[i] - '0');
+      if (!aufbau.doppelt && (gesehen & (1U << d)) != 0)
         return std::nullopt;
-      gesehen |= 1U << z[i];
+      gesehen |= 1U << d;
+      gepackt |= d << (4 * i);
     }
-    if (!buch.tipps_.emplace(std::move(pfad), z).second)
-      return std::nullopt;
+    punkte.emplace_back(pfad, gepackt);
+  }
+  std::sort(punkte.begin(), punkte.end());
+  buch.pfade_.reserve(punkte.size());
+  buch.tipps_.reserve(punkte.size());
+  for (const auto& [pfad, tipp] : punkte) {
+    if (!buch.pfade_.empty() && buch.pfade_.back() == pfad)
+      return std::nullopt;  // one point, two guesses
+    buch.pfade_.push_back(pfad);
+    buch.tipps_.push_back(tipp);
   }
   return buch;
 }
@@ -89,13 +115,15 @@ std::optional<Ziffern> Eroeffnungsbuch::tipp(std::span<const Rateversuch> zeilen
   std::array<std::uint32_t, kZiffernwerte> bild{};
   bild.fill(kFrei);
   std::uint32_t vergeben = 0;  // the rows' digits, each the image of one of the book's
-  std::string pfad;
+  Pfad pfad = 0;
+  std::size_t schritte = 0;
   for (const Rateversuch& z : zeilen) {
-    const auto it = tipps_.find(pfad);
-    if (it == tipps_.end())
+    const std::uint32_t* gepackt = schritte < kTiefe ? finde(pfad) : nullptr;
+    if (gepackt == nullptr)
       return std::nullopt;
+    const Ziffern buchtipp = entpacke(*gepackt);
     for (std::size_t i = 0; i < n; ++i) {
-      const std::uint32_t von = it->second[i];
+      const std::uint32_t von = buchtipp[i];
       const std::uint32_t nach = z.tipp[i];
       if (nach >= kFrei)
         return std::nullopt;
@@ -108,17 +136,16 @@ std::optional<Ziffern> Eroeffnungsbuch::tipp(std::span<const Rateversuch> zeilen
         return std::nullopt;
       }
     }
-    if (!pfad.empty())
-      pfad += '.';
-    pfad += schritt(z.bewertung);
+    pfad = weiter(pfad, static_cast<std::uint32_t>(z.bewertung.gut), static_cast<std::uint32_t>(z.bewertung.richtig));
+    ++schritte;
   }
-  const auto it = tipps_.find(pfad);
-  if (it == tipps_.end())
+  const std::uint32_t* gepackt = schritte <= kTiefe ? finde(pfad) : nullptr;
+  if (gepackt == nullptr)
     return std::nullopt;
   // Digits the rows have not played yet cannot be told apart: a digit new to the book's
   // line stays itself if the rows have not played it, otherwise it becomes the smallest
   // digit they have not played.
-  Ziffern tipp = it->second;
+  Ziffern tipp = entpacke(*gepackt);
   for (std::size_t i = 0; i < n; ++i) {
     std::uint32_t& d = bild[tipp[i]];
     if (d == kFrei) {
@@ -130,20 +157,35 @@ std::optional<Ziffern> Eroeffnungsbuch::tipp(std::span<const Rateversuch> zeilen
   return tipp;
 }
 
+const std::uint32_t* Eroeffnungsbuch::finde(Pfad pfad) const
+{
+  const auto it = std::lower_bound(pfade_.begin(), pfade_.end(), pfad);
+  if (it == pfade_.end() || *it != pfad)
+    return nullptr;
+  return &tipps_[static_cast<std::size_t>(it - pfade_.begin())];
+}
+
 const Eroeffnungsbuch* eroeffnungsbuch(Aufbau aufbau)
 {
-  static std::once_flag einmal;
-  static std::map<std::pair<int, bool>, std::optional<Eroeffnungsbuch>> buecher;
-  std::call_once(einmal, [] {
-    const std::pair<std::pair<int, bool>, std::string_view> texte[] = {
-        {{4, false}, kBuch4Ohne}, {{4, true}, kBuch4Doppelt}, {{6, false}, kBuch6Ohne}, {{6, true}, kBuch6Doppelt}};
-    for (const auto& [art, text] : texte)
-      buecher[art] = Eroeffnungsbuch::lies(text, {art.first, art.second});
-  });
-  const auto it = buecher.find({aufbau.ziffern, aufbau.doppelt});
-  if (it == buecher.end() || !it->second || it->second->stellen() == 0)
-    return nullptr;
-  return &*it->second;
+  // Each book is read when its setup first asks for it: a program that plays one setup
+  // never holds the others.
+  struct Buch {
+    int ziffern;
+    bool doppelt;
+    const std::string_view* text;
+    std::once_flag einmal;
+    std::optional<Eroeffnungsbuch> gelesen;
+  };
+  static Buch buecher[] = {
+      {4, false, &kBuch4Ohne, {}, {}}, {4, true, &kBuch4Doppelt, {}, {}},
+      {6, false, &kBuch6Ohne, {}, {}}, {6, true, &kBuch6Doppelt, {}, {}}};
+  for (Buch& b : buecher) {
+    if (b.ziffern != aufbau.ziffern || b.doppelt != aufbau.doppelt)
+      continue;
+    std::call_once(b.einmal, [&b] { b.gelesen = Eroeffnungsbuch::lies(*b.text, {b.ziffern, b.doppelt}); });
+    return b.gelesen && b.gelesen->stellen() > 0 ? &*b.gelesen : nullptr;
+  }
+  return nullptr;
 }
 
 }  // namespace kf

@@ -10,9 +10,9 @@
 #include <cstddef>
 #include <optional>
 #include <span>
-#include <string>
+#include <cstdint>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace kf {
 
@@ -39,15 +39,26 @@ public:
   // row left the book or it ends here.
   std::optional<Ziffern> tipp(std::span<const Rateversuch> zeilen) const;
 
-  std::size_t stellen() const { return tipps_.size(); }
+  std::size_t stellen() const { return pfade_.size(); }
   // What the book's maker measured for every secret of the setup: all guesses of all
   // games together (the comment line "# Summe <zahl> ..."), if the book states it.
   std::optional<std::size_t> summe() const { return summe_; }
 
+  // A way through the book: its scores, six bits each (never 0), the first the highest.
+  // Books ten rows deep at most.
+  using Pfad = std::uint64_t;
+  static constexpr std::size_t kTiefe = 10;
+
 private:
+  // The guess at this point of the book, if it has one.
+  const std::uint32_t* finde(Pfad pfad) const;
+
   Aufbau aufbau_;
   std::optional<std::size_t> summe_;
-  std::unordered_map<std::string, Ziffern> tipps_;
+  // Sorted, and beside each its guess, four bits a digit (digit 0 in the lowest): a book
+  // of thousands of points in a few dozen kilobytes.
+  std::vector<Pfad> pfade_;
+  std::vector<std::uint32_t> tipps_;
 };
 
 // The built-in book of a setup, if it has one.

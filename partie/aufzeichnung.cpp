@@ -45,11 +45,14 @@ bool Aufzeichnung::tagGespielt(const kf::Datum& datum)
   // This run's last game counts too, should the store not have taken it.
   if (letztes_ && letztes_->tag == tag && letztes_->optionen.ziffern == art.ziffern && letztes_->optionen.doppelt == art.doppelt)
     return true;
+  bool gespielt = false;
   try {
-    return speicher_.tagGespielt(tag, art);
+    gespielt = speicher_.tagGespielt(tag, art);
   } catch (const kf::statistik::Stoerung&) {
-    return false;  // the store decides again when the game is recorded
+    // the store decides again when the game is recorded
   }
+  speicher_.gibFrei();
+  return gespielt;
 }
 
 void Aufzeichnung::schreibeAusstehende()
@@ -61,6 +64,7 @@ void Aufzeichnung::schreibeAusstehende()
   } catch (const kf::statistik::Stoerung&) {
     // They wait on; the player hears of them when the program closes.
   }
+  speicher_.gibFrei();
 }
 
 QString Aufzeichnung::ausstehendText()
@@ -125,6 +129,7 @@ void Aufzeichnung::zeichneAuf(const kf::statistik::Eintrag& e)
   } catch (const kf::statistik::Stoerung& stoerung) {
     melde(stoerung);
   }
+  speicher_.gibFrei();
   melde(speicher_.nimmHinweis());
   Q_EMIT aufgezeichnet();
 }

@@ -104,6 +104,9 @@ public:
   const QString& beiseitegelegt() const { return beiseite_; }
   // A newer program's layout: read, never written.
   bool nurLesen() const { return nurLesen_; }
+  // Closes the database; the next operation opens it again. A program that records a game
+  // now and then holds no connection, and none of SQLite's caches, between games.
+  void gibFrei() { schliesse(); }
 
   // Reading. Every value is checked before it is used: a game whose setup, outcome,
   // counts, times, secret or rows are out of range is left out of everything.
