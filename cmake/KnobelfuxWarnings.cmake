@@ -18,3 +18,10 @@ endfunction()
 function(knobelfux_qt_streng target)
   target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
 endfunction()
+
+# A target's sources compiled four at a time as one: GoogleTest's and Qt's templates are then
+# instantiated once per batch, which halves the build of the tests and the windows – most of
+# CI's time.
+function(knobelfux_stapelweise target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 4)
+endfunction()

@@ -5,6 +5,7 @@
 
 #include "farben.h"
 #include "hilfe.h"
+#include "tabellenzelle.h"
 #include "teilen.h"
 
 #include <QClipboard>
@@ -34,14 +35,6 @@ QString ziffernText(const kf::Ziffern& z, int n)
     text += d < 10 ? QString::number(d) : QStringLiteral("?");
   }
   return text;
-}
-
-QTableWidgetItem* zelle(const QString& text, Qt::Alignment ausrichtung = Qt::AlignRight | Qt::AlignVCenter)
-{
-  auto* z = new QTableWidgetItem(text);
-  z->setTextAlignment(ausrichtung);
-  z->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-  return z;
 }
 
 }  // namespace

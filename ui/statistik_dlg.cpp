@@ -9,6 +9,7 @@
 #include "kommandozeile.h"
 #include "rueckblick.h"
 #include "rueckblick_dlg.h"
+#include "tabellenzelle.h"
 #include "teilen.h"
 
 #include <QBarCategoryAxis>
@@ -45,14 +46,6 @@ const QStringList kMasse = {
     QStringLiteral("Median der Zeilen"), QStringLiteral("Bester Sieg"),
     QStringLiteral("Aktuelle Serie"),   QStringLiteral("Längste Serie"),
     QStringLiteral("Beste Zeit"),       QStringLiteral("Ø Zeit eines Sieges")};
-
-QTableWidgetItem* zelle(const QString& text, Qt::Alignment ausrichtung = Qt::AlignRight | Qt::AlignVCenter)
-{
-  auto* z = new QTableWidgetItem(text);
-  z->setTextAlignment(ausrichtung);
-  z->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-  return z;
-}
 
 QString zahl(double wert, int stellen = 1)
 {
