@@ -187,8 +187,8 @@ const std::map<int, int>& loeserVerteilung(Aufbau aufbau)
   static const std::map<int, int> vierMit{{1, 1}, {2, 6}, {3, 56}, {4, 575}, {5, 3642}, {6, 5103}, {7, 613}, {8, 4}};
   static const std::map<int, int> sechsOhne{{1, 1},      {2, 7},      {3, 163},    {4, 3271},  {5, 20699},
                                             {6, 59687}, {7, 56258}, {8, 11060}, {9, 54}};
-  static const std::map<int, int> sechsMit{{1, 1},       {2, 10},      {3, 275},    {4, 4615},  {5, 61155},
-                                           {6, 352185}, {7, 486773}, {8, 93461}, {9, 1525}};
+  static const std::map<int, int> sechsMit{{1, 1},       {2, 10},      {3, 275},    {4, 4615},  {5, 53510},
+                                           {6, 370143}, {7, 487291}, {8, 83049}, {9, 1106}};
   if (aufbau.ziffern <= 4)
     return aufbau.doppelt ? vierMit : vierOhne;
   return aufbau.doppelt ? sechsMit : sechsOhne;
