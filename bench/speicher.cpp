@@ -12,6 +12,7 @@
 #include "MainQuaz.h"
 #include "anwendung.h"
 #include "einstellungen.h"
+#include "module.h"
 #include "partie.h"
 #include "tippen.h"
 
@@ -146,6 +147,7 @@ int moment(const std::string& was, int argc, char** argv)
   qputenv("XDG_CONFIG_HOME", ordner.filePath(QStringLiteral("config")).toUtf8());
   qputenv("XDG_DATA_HOME", ordner.filePath(QStringLiteral("daten")).toUtf8());
   KfAnwendung app(argc, argv);
+  modul::setzeOrdner(QStringLiteral(KNOBELFUX_MODULE));  // loaded as the program loads them
   QApplication::setApplicationName(QStringLiteral("Knobelfux"));
   QApplication::setOrganizationName(QStringLiteral("Pragwerk"));
   auto werte = kf::einstellungen::vorgaben();

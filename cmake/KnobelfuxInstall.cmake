@@ -13,7 +13,6 @@ set(docordner "${CMAKE_INSTALL_DATADIR}/doc/knobelfux")
 set(installiert "${CMAKE_BINARY_DIR}/installiert")
 
 # A game goes to games/, as Debian wants it; the help stays in ../share/knobelfux from there.
-set(KNOBELFUX_PROGRAMMORDNER games CACHE STRING "Folder below the prefix the program is installed to")
 install(TARGETS knobelfux RUNTIME DESTINATION ${KNOBELFUX_PROGRAMMORDNER})
 install(FILES "${CMAKE_BINARY_DIR}/ui/knobelfux.qhc" "${CMAKE_BINARY_DIR}/ui/knobelfux.qch"
         DESTINATION ${datenordner})

@@ -6,7 +6,7 @@
 #include "anwendung.h"
 #include "aufzeichnung.h"
 #include "brett.h"
-#include "hilfe.h"
+#include "hilfethema.h"
 #include "hinweis.h"
 #include "optionen_dlg.h"
 #include "ribbon.h"

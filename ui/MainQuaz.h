@@ -21,8 +21,6 @@ class QMenu;
 class QProgressDialog;
 class Aufzeichnung;
 class BrettPanel;
-class Hilfe;
-class Hilfefenster;
 class Ribbon;
 class Spielflaeche;
 class Statusleiste;
@@ -159,8 +157,7 @@ private:
   QTimer tippVerzug_;                       // ... shows it only after 250 ms
   bool gezeigt_ = false;
   int endZeile_ = -1;  // the row that ended the game, while its message is shown
-  std::shared_ptr<Hilfe> hilfe_;  // opened on the first help request
-  QPointer<Hilfefenster> hilfefenster_;
+  QPointer<QWidget> hilfefenster_;  // the help module's window
   std::unique_ptr<Aufzeichnung> aufzeichnung_;  // every game into the statistics
   std::unique_ptr<Sicherung> sicherung_;        // the recovery copy of the game on the board
   bool sitzungEndet_ = false;                   // a logout or a signal: no more questions

@@ -6,7 +6,7 @@
 #include "MainQuaz.h"
 #include "anwendung.h"
 #include "fehler.h"
-#include "hilfe.h"
+#include "hilfethema.h"
 #include "kommandozeile.h"
 #include "rueckfrage.h"
 #include "signale.h"

@@ -3,6 +3,8 @@
 // hilfe.cpp: the help collection and the help window.
 #include "hilfe.h"
 
+#include "module.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -18,16 +20,6 @@ namespace {
 const QString kSammlungsname = QStringLiteral("knobelfux.qhc");
 
 }  // namespace
-
-void setzeHilfe(QObject* ziel, Hilfethema thema)
-{
-  ziel->setProperty("hilfeKontext", static_cast<int>(thema));
-}
-
-int hilfeThema(qint64 anfrage)
-{
-  return anfrage <= 106 ? static_cast<int>(anfrage) : 100;
-}
 
 QString Hilfe::sammlung()
 {
@@ -133,4 +125,32 @@ int Hilfefenster::thema() const
 {
   // Topic pages are named after their number: "102-spielen.html".
   return browser_->source().fileName().section(QLatin1Char('-'), 0, 0).toInt();
+}
+
+namespace {
+
+// Keeps the collection open for the program's window as long as it lives: opened on the
+// first request, whether it could be read or not.
+class Hilfehalter : public QObject {
+public:
+  explicit Hilfehalter(QObject* programm) : QObject(programm), hilfe(std::make_shared<Hilfe>(Hilfe::sammlung()))
+  {
+    setObjectName(name());
+  }
+  static QString name() { return QStringLiteral("knobelfux-hilfesammlung"); }
+  std::shared_ptr<const Hilfe> hilfe;
+};
+
+}  // namespace
+
+extern "C" KNOBELFUX_MODUL_EXPORT QWidget* knobelfux_hilfefenster(QWidget* programm, QWidget* besitzer, qint64 anfrage)
+{
+  auto* halter = static_cast<Hilfehalter*>(programm->findChild<QObject*>(Hilfehalter::name(), Qt::FindDirectChildrenOnly));
+  if (halter == nullptr)
+    halter = new Hilfehalter(programm);
+  if (!halter->hilfe->bereit())
+    return nullptr;
+  auto* fenster = new Hilfefenster(halter->hilfe, besitzer);
+  fenster->zeigeThema(hilfeThema(anfrage));
+  return fenster;
 }

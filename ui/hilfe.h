@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Pragwerk
 // SPDX-License-Identifier: GPL-3.0-or-later
 // hilfe.h: the help – topics by number from a Qt help collection, and the window that
-// shows them.
+// shows them. Built as a module of its own (Qt Help brings Qt Sql along), loaded on the
+// first help request (module.h).
 #pragma once
+
+#include "hilfethema.h"
 
 #include <QHelpEngineCore>
 #include <QTextBrowser>
@@ -12,23 +15,6 @@
 #include <memory>
 
 class QToolButton;
-
-// The help topics, by the numbers the help collection knows them by.
-enum class Hilfethema : int {
-  dateidialog = 8,  // no topic of its own: the overview
-  uebersicht = 100,
-  beenden = 101,
-  spiel = 102,
-  datei = 103,
-  optionen = 104,
-  info = 106,
-};
-
-// The topic F1 opens on a widget, an action or their children.
-void setzeHilfe(QObject* ziel, Hilfethema thema);
-
-// The topic a help request opens: its number up to 106, the overview (100) above.
-int hilfeThema(qint64 anfrage);
 
 // The help collection and what it holds.
 class Hilfe {

@@ -3,8 +3,9 @@
 // hilfebefehle.cpp: the main window's help requests and the info box.
 #include "MainQuaz.h"
 
-#include "hilfe.h"
+#include "hilfethema.h"
 #include "info_dlg.h"
+#include "module.h"
 
 #include <QApplication>
 
@@ -30,17 +31,20 @@ void Tfrm_main::schliesseHilfe()
 void Tfrm_main::AppHelp(qint64 anfrage)
 {
   schliesseHilfe();
-  if (!hilfe_)
-    hilfe_ = std::make_shared<Hilfe>(Hilfe::sammlung());
-  if (!hilfe_->bereit()) {
-    frage_->fehler(QStringLiteral("Die Hilfe kann nicht angezeigt werden: Die Hilfedatei "
-                                  "knobelfux.qhc fehlt oder ist beschädigt."));
+  QString grund;
+  const auto hilfe = modul::lade<modul::Hilfefenster>(modul::kHilfe, "knobelfux_hilfefenster", grund);
+  if (hilfe == nullptr) {
+    frage_->fehler(QStringLiteral("Die Hilfe kann nicht angezeigt werden: ") + grund);
     return;
   }
   // While a modal dialog is open, the help belongs to it, or it could not be used.
   QWidget* besitzer = QApplication::activeModalWidget();
-  hilfefenster_ = new Hilfefenster(hilfe_, besitzer ? besitzer : this);
-  hilfefenster_->zeigeThema(hilfeThema(anfrage));
+  hilfefenster_ = hilfe(this, besitzer ? besitzer : this, anfrage);
+  if (!hilfefenster_) {
+    frage_->fehler(QStringLiteral("Die Hilfe kann nicht angezeigt werden: Die Hilfedatei "
+                                  "knobelfux.qhc fehlt oder ist beschädigt."));
+    return;
+  }
   hilfefenster_->show();
   hilfefenster_->raise();
 }

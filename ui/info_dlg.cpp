@@ -3,7 +3,7 @@
 // info_dlg.cpp: the info box.
 #include "info_dlg.h"
 
-#include "hilfe.h"
+#include "hilfethema.h"
 #include "svgbild.h"
 
 #include <QDesktopServices>

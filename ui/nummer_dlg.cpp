@@ -3,7 +3,7 @@
 // nummer_dlg.cpp: the dialog that asks for a game number.
 #include "nummer_dlg.h"
 
-#include "hilfe.h"
+#include "hilfethema.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // optionen_dlg.h: the options dialog – four two-choice groups and OK, cancel and help.
 #pragma once
 
-#include "hilfe.h"
+#include "hilfethema.h"
 #include "optionen.h"
 
 #include <QDialog>

@@ -4,7 +4,7 @@
 // toolbar, tabs with one group of large buttons each, and a help button.
 #pragma once
 
-#include "hilfe.h"
+#include "hilfethema.h"
 
 #include <QList>
 #include <QWidget>

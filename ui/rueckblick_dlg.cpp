@@ -4,7 +4,7 @@
 #include "rueckblick_dlg.h"
 
 #include "farben.h"
-#include "hilfe.h"
+#include "hilfethema.h"
 #include "tabellenzelle.h"
 #include "teilen.h"
 

@@ -3,7 +3,7 @@
 // rueckfrage.cpp: the seam's real side, with Qt's message boxes and file dialogs.
 #include "rueckfrage.h"
 
-#include "hilfe.h"
+#include "hilfethema.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -122,14 +122,6 @@ void QtRueckfrage::information(const QString& meldung)
 {
   zeigeBox(fenster_, QMessageBox::Information, QStringLiteral("Information"), meldung, QMessageBox::Ok,
            QMessageBox::Ok, QMessageBox::Ok);
-}
-
-QString dokumentenOrdner()
-{
-  // Qt names the documents folder also when it does not exist; a file dialog would then
-  // fall back on the working folder.
-  const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  return !dokumente.isEmpty() && QFileInfo(dokumente).isDir() ? dokumente : QDir::homePath();
 }
 
 void zeigeFehler(QWidget* eltern, const QString& meldung)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "frage.h"
+#include "ordner.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -58,9 +59,6 @@ private:
   QPointer<QFileDialog> speichern_;
 };
 
-// Where the file dialogs start: the player's documents folder, or their home folder when
-// there is none – never the folder the program happened to be started in.
-QString dokumentenOrdner();
 
 // An error box of ours: plain text, Qt's German buttons. Errors are also written to the
 // standard error output, so that a message shown where nobody looks is not lost.

@@ -6,7 +6,7 @@
 
 #include "anwendung.h"
 #include "aufzeichnung.h"
-#include "hilfe.h"
+#include "hilfethema.h"
 #include "kommandozeile.h"
 #include "sicherung.h"
 

@@ -4,7 +4,7 @@
 // can be dragged onto them.
 #pragma once
 
-#include "hilfe.h"
+#include "hilfethema.h"
 #include "regeln.h"
 
 #include <QDialog>

@@ -5,7 +5,7 @@
 
 #include "farben.h"
 #include "fehler.h"
-#include "hilfe.h"
+#include "hilfethema.h"
 #include "kommandozeile.h"
 #include "rueckblick.h"
 #include "rueckblick_dlg.h"

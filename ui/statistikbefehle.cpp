@@ -6,8 +6,11 @@
 
 #include "aufzeichnung.h"
 #include "fehler.h"
-#include "rueckblick_dlg.h"
-#include "statistik_dlg.h"
+#include "module.h"
+
+#include <QDialog>
+
+#include <memory>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -28,10 +31,17 @@ void gibSpeicherZurueck()
 
 void Tfrm_main::act_statistikExecute()
 {
-  {
-    Tdlg_statistik dlg(aufzeichnung_->speicher(), *frage_, partie_.optionen(), this);
-    frage_->modal(dlg);
+  QString grund;
+  const auto statistik = modul::lade<modul::Statistikfenster>(modul::kAuswertung, "knobelfux_statistikfenster", grund);
+  if (statistik == nullptr) {
+    frage_->fehler(QStringLiteral("Die Statistik kann nicht gezeigt werden: ") + grund);
+    return;
   }
+  {
+    const std::unique_ptr<QDialog> dlg(statistik(aufzeichnung_->speicher(), *frage_, partie_.optionen(), this));
+    frage_->modal(*dlg);
+  }
+  aufzeichnung_->speicher().gibFrei();
   gibSpeicherZurueck();
 }
 
@@ -52,9 +62,16 @@ void Tfrm_main::act_rueckblickExecute()
     frage_->information(QStringLiteral("Es gibt noch kein beendetes Spiel für einen Rückblick."));
     return;
   }
-  {
-    Tdlg_rueckblick dlg(*letztes, this);
-    frage_->modal(dlg);
+  QString grund;
+  const auto rueckblick = modul::lade<modul::Rueckblickfenster>(modul::kAuswertung, "knobelfux_rueckblickfenster", grund);
+  if (rueckblick == nullptr) {
+    frage_->fehler(QStringLiteral("Der Rückblick kann nicht gezeigt werden: ") + grund);
+    return;
   }
+  {
+    const std::unique_ptr<QDialog> dlg(rueckblick(*letztes, this));
+    frage_->modal(*dlg);
+  }
+  aufzeichnung_->speicher().gibFrei();
   gibSpeicherZurueck();
 }

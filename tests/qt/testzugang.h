@@ -46,7 +46,7 @@ public:
   Tdlg_optionen* optionen() { return f_.dlg_optionen_; }
   Tdlg_spiel* spielDialog() { return f_.dlg_spiel_; }
   QProgressDialog* fortschritt() { return f_.fortschritt_; }
-  Hilfefenster* hilfefenster() { return f_.hilfefenster_; }
+  Hilfefenster* hilfefenster() { return qobject_cast<Hilfefenster*>(f_.hilfefenster_.data()); }
   Aufzeichnung& aufzeichnung() { return *f_.aufzeichnung_; }
   Sicherung& sicherung() { return *f_.sicherung_; }
 

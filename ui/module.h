@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 Pragwerk
+// SPDX-License-Identifier: GPL-3.0-or-later
+// module.h: the windows that bring large libraries along – the Statistik and the Rückblick
+// (Qt Charts and the OpenGL stack it pulls in), the help (Qt Help with Qt Sql) – are shared
+// libraries of their own, loaded the first time a player opens one of them: a game that
+// never opens them never maps them. Each has one door, a C function by name.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class QDialog;
+class QWidget;
+class Fensterrueckfrage;
+namespace kf {
+struct Optionen;
+namespace statistik {
+class Speicher;
+struct Eintrag;
+}  // namespace statistik
+}  // namespace kf
+
+#define KNOBELFUX_MODUL_EXPORT Q_DECL_EXPORT
+
+namespace modul {
+
+// libknobelfux-auswertung: the Statistik window over `speicher`, and the Rückblick on a game.
+inline constexpr char kAuswertung[] = "knobelfux-auswertung";
+using Statistikfenster = QDialog* (*)(kf::statistik::Speicher& speicher, Fensterrueckfrage& frage,
+                                      const kf::Optionen& optionen, QWidget* eltern);
+using Rueckblickfenster = QDialog* (*)(const kf::statistik::Eintrag& spiel, QWidget* eltern);
+// libknobelfux-hilfe: the help window at the topic of a request, owned by `besitzer`; the
+// collection stays open with `programm`. Nothing when the collection is missing or damaged.
+inline constexpr char kHilfe[] = "knobelfux-hilfe";
+using Hilfefenster = QWidget* (*)(QWidget* programm, QWidget* besitzer, qint64 anfrage);
+
+// The door `name` of a module, or nullptr with the German reason in `grund`. Looked for
+// beside the program (the build tree), in the installed folder, and among the libraries the
+// process holds already (the tests link the modules). A module once loaded stays.
+QFunctionPointer tuer(const char* modul, const char* name, QString& grund);
+
+template <class Tuer>
+Tuer lade(const char* modul, const char* name, QString& grund)
+{
+  return reinterpret_cast<Tuer>(tuer(modul, name, grund));
+}
+
+// Another folder to look in first (the benchmarks, which run from their own folder).
+void setzeOrdner(const QString& ordner);
+
+}  // namespace modul
