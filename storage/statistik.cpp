@@ -183,6 +183,7 @@ void Speicher::schliesse()
     QSqlDatabase::removeDatabase(verbindung_);
   }
   offen_ = false;
+  brauchbarStand_ = -1;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -439,6 +440,7 @@ bool Speicher::schonDa(QSqlQuery& q, const Eintrag& e)
 
 void Speicher::schreibe(const Eintrag& eintrag)
 {
+  brauchbarStand_ = -1;  // this connection's own writes leave data_version as it is
   for (int versuch = 0;; ++versuch) {
     try {
       oeffne();

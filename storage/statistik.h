@@ -147,12 +147,15 @@ private:
   [[noreturn]] void wirf(const QSqlError& fehler, const QString& was);
   bool legeBeiseite(Stoerung::Grund warum);
   std::vector<Eintrag> eintraege(QSqlQuery& q);
+  // The condition that leaves out every record with a value out of range (see werte()).
+  QString nurBrauchbare();
 
   QString datei_;
   QString verbindung_;
   int wartezeit_ = 1000;
   bool offen_ = false;
   bool nurLesen_ = false;  // a newer program's layout: read, never written
+  qint64 brauchbarStand_ = -1;  // the data_version temp.brauchbar was made at; -1: to be made
   QString beiseite_;
   Stoerung hinweis_;
   Warteliste warteliste_;

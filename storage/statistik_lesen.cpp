@@ -92,6 +92,29 @@ QString jaNein(bool wert)
 
 }  // namespace
 
+QString Speicher::nurBrauchbare()
+{
+  // Checking every value of every record is a scan of the whole table, which the figures
+  // of one window would repeat a dozen times: it is done once, into a table of this
+  // connection's own, and again when the file changed – by this program (brauchbarStand_
+  // reset) or by another (SQLite's data_version moves). Rows read one by one are checked
+  // again as they are read.
+  oeffne();
+  QSqlQuery q(db());
+  if (!q.exec(QStringLiteral("PRAGMA data_version")) || !q.next())
+    wirf(q.lastError(), QStringLiteral("gelesen"));
+  const qint64 stand = q.value(0).toLongLong();
+  if (brauchbarStand_ != stand) {
+    brauchbarStand_ = -1;
+    if (!q.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS brauchbar (id INTEGER PRIMARY KEY)"))
+        || !q.exec(QStringLiteral("DELETE FROM temp.brauchbar"))
+        || !q.exec(QStringLiteral("INSERT INTO temp.brauchbar SELECT id FROM main.spiel WHERE %1").arg(QLatin1String(kBrauchbar))))
+      wirf(q.lastError(), QStringLiteral("gelesen"));
+    brauchbarStand_ = stand;
+  }
+  return QStringLiteral("id IN temp.brauchbar");
+}
+
 std::vector<Eintrag> Speicher::eintraege(QSqlQuery& q)
 {
   if (!q.exec())
@@ -106,6 +129,7 @@ std::vector<Eintrag> Speicher::eintraege(QSqlQuery& q)
 Uebersicht Speicher::werte(const Optionen& optionen)
 {
   oeffne();
+  const QString brauchbar = nurBrauchbare();
   std::array<Werte, 2> gruppen;  // without help, with help
   const auto gruppe = [&gruppen](bool hilfe) -> Werte& { return gruppen[hilfe ? 1 : 0]; };
   const auto binde = [&optionen](QSqlQuery& q) {
@@ -120,7 +144,7 @@ Uebersicht Speicher::werte(const Optionen& optionen)
   if (!q.prepare(QStringLiteral("SELECT mit_hilfe, ergebnis, zeilen, count(*), sum(sekunden), min(sekunden) "
                                 "FROM spiel WHERE ziffern = ? AND spiele = ? AND doppelt = ? AND uebung = 0 AND %1 "
                                 "GROUP BY mit_hilfe, ergebnis, zeilen")
-                     .arg(QLatin1String(kBrauchbar))))
+                     .arg(brauchbar)))
     wirf(q.lastError(), QStringLiteral("gelesen"));
   binde(q);
   if (!q.exec())
@@ -176,7 +200,7 @@ Uebersicht Speicher::werte(const Optionen& optionen)
                      "stuecke AS (SELECT mit_hilfe, stueck, sum(ergebnis = 2) AS siege FROM folge GROUP BY mit_hilfe, stueck) "
                      "SELECT mit_hilfe, max(siege), (SELECT siege FROM stuecke AS s WHERE s.mit_hilfe = t.mit_hilfe "
                      "ORDER BY stueck DESC LIMIT 1) FROM stuecke AS t GROUP BY mit_hilfe")
-                     .arg(QLatin1String(kBrauchbar))))
+                     .arg(brauchbar)))
     wirf(q.lastError(), QStringLiteral("gelesen"));
   binde(q);
   if (!q.exec())
@@ -195,7 +219,7 @@ Tageswerte Speicher::tageswerte(const Optionen& optionen, const QDate& heute)
   Tageswerte w;
   QSqlQuery q(db());
   q.setForwardOnly(true);
-  const QString wo = QStringLiteral("ziffern = ? AND doppelt = ? AND tag IS NOT NULL AND %1").arg(QLatin1String(kBrauchbar));
+  const QString wo = QStringLiteral("ziffern = ? AND doppelt = ? AND tag IS NOT NULL AND %1").arg(nurBrauchbare());
   const auto frage = [&](const QString& sql) {
     if (!q.prepare(sql.arg(wo)))
       wirf(q.lastError(), QStringLiteral("gelesen"));
@@ -253,8 +277,9 @@ std::vector<Eintrag> Speicher::letzte(int anzahl)
   oeffne();
   QSqlQuery q(db());
   q.setForwardOnly(true);
+  const QString brauchbar = nurBrauchbare();
   if (!q.prepare(QStringLiteral("SELECT %1 FROM spiel WHERE %2 ORDER BY ende DESC, id DESC LIMIT ?")
-                     .arg(QLatin1String(kSpalten), QLatin1String(kBrauchbar))))
+                     .arg(QLatin1String(kSpalten), brauchbar)))
     wirf(q.lastError(), QStringLiteral("gelesen"));
   q.addBindValue(std::max(0, anzahl));
   return eintraege(q);
@@ -277,8 +302,9 @@ std::optional<Eintrag> Speicher::letztesBeendetes()
 {
   oeffne();
   QSqlQuery q(db());
+  const QString brauchbar = nurBrauchbare();
   if (!q.prepare(QStringLiteral("SELECT %1 FROM spiel WHERE ergebnis <> 0 AND %2 ORDER BY ende DESC, id DESC LIMIT 1")
-                     .arg(QLatin1String(kSpalten), QLatin1String(kBrauchbar))))
+                     .arg(QLatin1String(kSpalten), brauchbar)))
     wirf(q.lastError(), QStringLiteral("gelesen"));
   auto gefunden = eintraege(q);
   if (gefunden.empty())
@@ -290,7 +316,8 @@ std::size_t Speicher::anzahl()
 {
   oeffne();
   QSqlQuery q(db());
-  if (!q.exec(QStringLiteral("SELECT count(*) FROM spiel WHERE %1").arg(QLatin1String(kBrauchbar))) || !q.next())
+  const QString brauchbar = nurBrauchbare();
+  if (!q.exec(QStringLiteral("SELECT count(*) FROM spiel WHERE %1").arg(brauchbar)) || !q.next())
     wirf(q.lastError(), QStringLiteral("gelesen"));
   return static_cast<std::size_t>(q.value(0).toLongLong());
 }
@@ -299,8 +326,8 @@ std::size_t Speicher::unbrauchbar()
 {
   oeffne();
   QSqlQuery q(db());
-  if (!q.exec(QStringLiteral("SELECT count(*) FROM spiel WHERE NOT coalesce(%1, 0)").arg(QLatin1String(kBrauchbar)))
-      || !q.next())
+  const QString brauchbar = nurBrauchbare();
+  if (!q.exec(QStringLiteral("SELECT count(*) FROM spiel WHERE NOT (%1)").arg(brauchbar)) || !q.next())
     wirf(q.lastError(), QStringLiteral("gelesen"));
   return static_cast<std::size_t>(q.value(0).toLongLong());
 }
@@ -310,7 +337,8 @@ void Speicher::exportiere(const QString& dateiname)
   oeffne();
   QSqlQuery q(db());
   q.setForwardOnly(true);
-  if (!q.prepare(QStringLiteral("SELECT %1 FROM spiel WHERE %2 ORDER BY ende, id").arg(QLatin1String(kSpalten), QLatin1String(kBrauchbar))))
+  const QString brauchbar = nurBrauchbare();
+  if (!q.prepare(QStringLiteral("SELECT %1 FROM spiel WHERE %2 ORDER BY ende, id").arg(QLatin1String(kSpalten), brauchbar)))
     wirf(q.lastError(), QStringLiteral("gelesen"));
   QString text = QStringLiteral("\uFEFFDatum;Uhrzeit;Ziffern;Zeilen;Doppelte;Ergebnis;Gespielte Zeilen;Spielzeit;"
                                 "Hilfen;Tipps;Geheimzahl;Verlauf (Versuch gut/richtig)\r\n");
@@ -347,6 +375,7 @@ void Speicher::exportiere(const QString& dateiname)
 void Speicher::setzeZurueck()
 {
   oeffne();
+  brauchbarStand_ = -1;
   if (nurLesen_)
     throw Stoerung(Stoerung::Grund::neuer,
                    QStringLiteral("Die Statistik wurde von einer neueren Version von Knobelfux angelegt und wird nicht verändert."));

@@ -398,6 +398,28 @@ TEST_F(StatistikTest, TwoProgramsWriteTheSameFile)
   EXPECT_EQ(q.value(0).toString(), "ok");
 }
 
+// What was checked once is kept for the next figures, until the file changes: a game
+// recorded since, by this program or another, and a record doctored since are all seen.
+TEST_F(StatistikTest, FiguresFollowEveryChangeAfterTheFirstRead)
+{
+  Speicher a(pfad());
+  Speicher b(pfad());
+  ASSERT_FALSE(zeichneAuf(a, spiel(kSechs, Ergebnis::gewonnen, 3, 60, false, 0, 1)));
+  EXPECT_EQ(a.anzahl(), 1u);
+  ASSERT_FALSE(zeichneAuf(a, spiel(kSechs, Ergebnis::gewonnen, 4, 60, false, 0, 2)));
+  EXPECT_EQ(a.anzahl(), 2u);
+  ASSERT_FALSE(zeichneAuf(b, spiel(kSechs, Ergebnis::verloren, 15, 60, false, 0, 3)));
+  EXPECT_EQ(a.anzahl(), 3u);
+  EXPECT_EQ(a.werte(kSechs).ohneHilfe.verloren, 1);
+  QSqlQuery q = roh(pfad());
+  ASSERT_TRUE(q.exec("UPDATE spiel SET geheim = '12345x' WHERE ergebnis = 1"));
+  TearDown();
+  EXPECT_EQ(a.anzahl(), 2u);
+  EXPECT_EQ(a.unbrauchbar(), 1u);
+  EXPECT_EQ(a.werte(kSechs).ohneHilfe.verloren, 0);
+  EXPECT_EQ(a.letzte(10).size(), 2u);
+}
+
 TEST_F(StatistikTest, ResetDeletesEveryGame)
 {
   Speicher s(pfad());
