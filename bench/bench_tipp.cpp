@@ -64,8 +64,12 @@ void tippNach(benchmark::State& state, const char* ersterZug)
       sekunden = static_cast<double>(uhr.nsecsElapsed()) / 1e9;
       QApplication::activeModalWidget()->close();
     };
+    // The window has the keyboard before the clock starts: waiting for the window system
+    // is not the Tipp's time.
+    fenster->activateWindow();
+    (void)QTest::qWaitForWindowActive(fenster.get());
     uhr.start();
-    taste(*fenster, Qt::Key_T);
+    QTest::keyClick(fenster.get(), Qt::Key_T, Qt::ControlModifier);
     (void)QTest::qWaitFor([&] { return sekunden > 0; }, 10000);
     state.SetIterationTime(sekunden);
   }
