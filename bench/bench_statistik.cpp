@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Pragwerk
 // SPDX-License-Identifier: GPL-3.0-or-later
-// bench_statistik.cpp: the statistics' three speed goals – recording a game (≤ 5 ms),
-// opening the Statistik window over 100 000 recorded games (≤ 150 ms), and the review of a
-// 15-row six-digit game (≤ 300 ms; the solver's counts come in the background after it).
+// bench_statistik.cpp: the statistics' speed goals – recording a game (≤ 5 ms), opening the
+// Statistik window over 100 000 recorded games (the window's own thread held ≤ 50 ms, the
+// figures read on another, ≤ 150 ms the aim), and the review of a 15-row six-digit game
+// (≤ 300 ms; the solver's counts come in the background after it).
 #include "rueckblick.h"
 #include "statistik.h"
 #include "statistik_dlg.h"
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
+#include <memory>
 #include <random>
 
 namespace {
@@ -96,26 +98,47 @@ const QString& grosseStatistik()
   return datei;
 }
 
-// The window as the command makes it: the figures of the setup, its chart and the last games.
+struct Stumm : Fensterrueckfrage {
+  bool jaNein(const QString&) override { return false; }
+  Antwort jaNeinAbbrechen(const QString&) override { return Antwort::abbrechen; }
+  QString oeffnenDatei(const QString&) override { return {}; }
+  QString speichernDatei(const QString&) override { return {}; }
+  int modal(QDialog&) override { return 0; }
+  void fehler(const QString&) override {}
+  void information(const QString&) override {}
+};
+
+// The window as the command makes it, until the figures of the setup, its chart and the
+// last games are on show.
 void BM_StatistikfensterMit100000Spielen(benchmark::State& state)
 {
   const QString& datei = grosseStatistik();
-  struct Stumm : Fensterrueckfrage {
-    bool jaNein(const QString&) override { return false; }
-    Antwort jaNeinAbbrechen(const QString&) override { return Antwort::abbrechen; }
-    QString oeffnenDatei(const QString&) override { return {}; }
-    QString speichernDatei(const QString&) override { return {}; }
-    int modal(QDialog&) override { return 0; }
-    void fehler(const QString&) override {}
-    void information(const QString&) override {}
-  } frage;
+  Stumm frage;
   for (auto _ : state) {
     Speicher speicher(datei);  // opened afresh, as the first use in a run would
     Tdlg_statistik dlg(speicher, frage, {15, 6, false, true});
+    dlg.warteAufWerte();
     benchmark::DoNotOptimize(dlg.letzte().size());
   }
 }
 BENCHMARK(BM_StatistikfensterMit100000Spielen)->Unit(benchmark::kMillisecond);
+
+// What of that the window's own thread spends – the time the program does not answer: the
+// window built and the reading started.
+void BM_StatistikfensterHaeltAuf(benchmark::State& state)
+{
+  const QString& datei = grosseStatistik();
+  Stumm frage;
+  Speicher speicher(datei);
+  for (auto _ : state) {
+    auto dlg = std::make_unique<Tdlg_statistik>(speicher, frage, kf::Optionen{15, 6, false, true});
+    state.PauseTiming();
+    dlg->warteAufWerte();
+    dlg.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StatistikfensterHaeltAuf)->Unit(benchmark::kMillisecond);
 
 // Only the figures, in SQL.
 void BM_WerteEinerSpielartMit100000Spielen(benchmark::State& state)

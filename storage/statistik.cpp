@@ -157,8 +157,12 @@ private:
 Speicher::Speicher(QString datei)
     : datei_(std::move(datei)), warteliste_(datei_ + QStringLiteral(".warteliste"))
 {
+  // A name no other living store has: the object's address (a module may hold a copy of
+  // this code with a counter of its own) and a count (an address may come again).
   static QAtomicInt zaehler;
-  verbindung_ = QStringLiteral("knobelfux-statistik-%1").arg(zaehler.fetchAndAddRelaxed(1));
+  verbindung_ = QStringLiteral("knobelfux-statistik-%1-%2")
+                    .arg(reinterpret_cast<quintptr>(this), 0, 16)
+                    .arg(zaehler.fetchAndAddRelaxed(1));
 }
 
 Speicher::~Speicher()

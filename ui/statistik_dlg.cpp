@@ -7,6 +7,7 @@
 #include "fehler.h"
 #include "hilfethema.h"
 #include "kommandozeile.h"
+#include "ordner.h"
 #include "rueckblick.h"
 #include "rueckblick_dlg.h"
 #include "tabellenzelle.h"
@@ -219,28 +220,64 @@ bool Tdlg_statistik::eventFilter(QObject* objekt, QEvent* ereignis)
   return QDialog::eventFilter(objekt, ereignis);
 }
 
+Tdlg_statistik::Gelesen Tdlg_statistik::lies(const QString& datei, const kf::Optionen& gruppe, const QDate& heute)
+{
+  // On the reading thread: a store object, and so a connection, of its own.
+  Gelesen g;
+  kf::statistik::Speicher leser(datei);
+  try {
+    g.werte = leser.werte(gruppe);
+    g.tag = leser.tageswerte(gruppe, heute);
+    g.letzte = leser.letzte(kLetzte);
+    g.unbrauchbar = leser.unbrauchbar();
+  } catch (const kf::Fehler& e) {
+    g.fehler = QString::fromUtf8(e.what());
+  }
+  g.hinweis = leser.nimmHinweis();
+  return g;
+}
+
 void Tdlg_statistik::lade()
 {
-  kf::statistik::Uebersicht u;
-  letzte_.clear();
-  try {
-    const kf::Optionen gewaehlt = vergleichsgruppen().at(static_cast<std::size_t>(std::max(0, aufbau_->currentIndex())));
-    u = speicher_.werte(gewaehlt);
-    tag_->setText(tageText(speicher_.tageswerte(gewaehlt, alsQDate(heute()))));
-    letzte_ = speicher_.letzte(kLetzte);
-    const std::size_t unbrauchbar = speicher_.unbrauchbar();
-    leer_->setText(unbrauchbar == 0 ? QString()
-                   : unbrauchbar == 1
-                       ? QStringLiteral("Ein Eintrag der Statistik ist beschädigt und wird übergangen.")
-                       : QStringLiteral("%1 Einträge der Statistik sind beschädigt und werden übergangen.").arg(unbrauchbar));
-  } catch (const kf::Fehler& e) {
-    tag_->clear();
-    leer_->setText(QString::fromUtf8(e.what()) + QStringLiteral(" Die Statistik kann nicht gelesen werden."));
-  }
-  if (const kf::statistik::Stoerung hinweis = speicher_.nimmHinweis())
-    frage_.fehler(hinweis.text);
-  zeigeWerte(u);
-  zeigeVerteilung(u);
+  const std::uint64_t nummer = ++lesung_;
+  liest_ = true;
+  const kf::Optionen gewaehlt = vergleichsgruppen().at(static_cast<std::size_t>(std::max(0, aufbau_->currentIndex())));
+  leer_->setText(QStringLiteral("Die Statistik wird gelesen …"));
+  leser_.starte([datei = speicher_.datei(), gewaehlt, heute = alsQDate(heute())](
+                    const Auftraege::Lauf&) { return lies(datei, gewaehlt, heute); },
+                [this, nummer](Gelesen g) {
+                            if (nummer != lesung_)
+                              return;  // another group was chosen meanwhile
+                            liest_ = false;
+                            gezeigt_ = std::move(g);
+                            zeige(*gezeigt_);
+                            if (gezeigt_->hinweis)
+                              frage_.fehler(gezeigt_->hinweis.text);
+                            Q_EMIT gelesen();
+                          },
+                          {}, Auftraege::Bindung::frei);
+}
+
+bool Tdlg_statistik::warteAufWerte(int millisekunden)
+{
+  leser_.warte(millisekunden);
+  return !liest();
+}
+
+void Tdlg_statistik::zeige(const Gelesen& g)
+{
+  letzte_ = g.letzte;
+  tag_->setText(g.tag ? tageText(*g.tag) : QString());
+  if (!g.fehler.isEmpty())
+    leer_->setText(g.fehler + QStringLiteral(" Die Statistik kann nicht gelesen werden."));
+  else if (g.unbrauchbar == 0)
+    leer_->clear();
+  else if (g.unbrauchbar == 1)
+    leer_->setText(QStringLiteral("Ein Eintrag der Statistik ist beschädigt und wird übergangen."));
+  else
+    leer_->setText(QStringLiteral("%1 Einträge der Statistik sind beschädigt und werden übergangen.").arg(g.unbrauchbar));
+  zeigeWerte(g.werte);
+  zeigeVerteilung(g.werte);
   zeigeLetzte();
 }
 
@@ -339,8 +376,8 @@ void Tdlg_statistik::faerbeDiagramm()
 void Tdlg_statistik::changeEvent(QEvent* ereignis)
 {
   QDialog::changeEvent(ereignis);
-  if (ereignis->type() == QEvent::PaletteChange && rueckblick_ != nullptr)
-    lade();  // the bars take their colours anew
+  if (ereignis->type() == QEvent::PaletteChange && gezeigt_)
+    zeige(*gezeigt_);  // the bars take their colours anew
 }
 
 void Tdlg_statistik::zeigeLetzte()

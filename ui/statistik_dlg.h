@@ -5,11 +5,13 @@
 // the CSV export and the reset.
 #pragma once
 
+#include "auftraege.h"
 #include "rueckfrage.h"
 #include "statistik.h"
 
 #include <QDialog>
 
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -36,17 +38,39 @@ public:
   QChart* diagramm() const { return diagramm_; }
   const std::vector<kf::statistik::Eintrag>& letzte() const { return letzte_; }
 
+  // The figures are read on a thread of their own, with a connection of its own, so that
+  // the window stands at once whatever the store holds; until they come it says so.
+  bool liest() const { return liest_; }
+  // Waits for them, at most `millisekunden`, events going on meanwhile; false if they did
+  // not come.
+  bool warteAufWerte(int millisekunden = 10000);
+
   // The commands of its buttons.
   void zeigeRueckblick(int zeile);
   void exportiere();
   void setzeZurueck();
+
+Q_SIGNALS:
+  // The figures of the chosen group are on show.
+  void gelesen();
 
 protected:
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
   void changeEvent(QEvent* ereignis) override;
 
 private:
+  // What the window shows of one group, as read.
+  struct Gelesen {
+    kf::statistik::Uebersicht werte;
+    std::optional<kf::statistik::Tageswerte> tag;
+    std::vector<kf::statistik::Eintrag> letzte;
+    std::size_t unbrauchbar = 0;
+    QString fehler;                   // German: the store could not be read
+    kf::statistik::Stoerung hinweis;  // a file set aside on the way
+  };
+  static Gelesen lies(const QString& datei, const kf::Optionen& gruppe, const QDate& heute);
   void lade();
+  void zeige(const Gelesen& g);
   void zeigeWerte(const kf::statistik::Uebersicht& u);
   void zeigeVerteilung(const kf::statistik::Uebersicht& u);
   void faerbeDiagramm();
@@ -63,4 +87,8 @@ private:
   QLabel* tag_ = nullptr;  // the figures of the game of the day
   QPushButton* rueckblick_ = nullptr;
   std::vector<kf::statistik::Eintrag> letzte_;
+  std::optional<Gelesen> gezeigt_;  // the last figures read, for a change of colours
+  Auftraege leser_;
+  std::uint64_t lesung_ = 0;  // the newest reading: only its figures are shown
+  bool liest_ = false;
 };

@@ -6,6 +6,7 @@
 
 #include "../gemeinsam/skript.h"
 #include "rueckfrage.h"
+#include "statistik_dlg.h"
 
 #include <QDialog>
 
@@ -29,6 +30,9 @@ public:
   int modal(QDialog& dialog) override
   {
     dialogNamen.push_back(dialog.objectName());
+    // The Statistik reads its figures in the background: a player looks once they are there.
+    if (auto* statistik = qobject_cast<Tdlg_statistik*>(&dialog))
+      statistik->warteAufWerte();
     if (echteDialoge)
       return dialog.exec();
     return nimm(dialoge, "Dialog")(dialog);

@@ -167,6 +167,7 @@ TEST_F(Dunkel, EveryWindowKeepsItsTextReadable)
   auto& speicher = z().aufzeichnung().speicher();
   ASSERT_EQ(speicher.anzahl(), 1u);
   Tdlg_statistik statistik(speicher, *frage, {15, 6, false, true}, fenster.get());
+  ASSERT_TRUE(statistik.warteAufWerte());
   statistik.show();
   pruefeTexte(&statistik, "statistik");
   // The chart takes the window's ground, and no axis label is cut to "...".

@@ -131,6 +131,7 @@ TEST_F(StatistikFenster, StatistikShowsTheSetupOnTheBoardWithAndWithoutHelp)
 
     // Another setup has no games.
     dlg.aufbau()->setCurrentIndex(0);
+    EXPECT_TRUE(dlg.warteAufWerte());
     EXPECT_EQ(text(w, 0, 0), "0");
     EXPECT_EQ(text(w, 5, 0), "–");
 
@@ -156,6 +157,24 @@ TEST_F(StatistikFenster, StatistikShowsTheSetupOnTheBoardWithAndWithoutHelp)
   EXPECT_TRUE(frage->fehlerMeldungen.empty());
 }
 
+// The figures are read on a thread of their own: the window stands, and takes keys, before
+// they are there; the group chosen last is the one shown.
+TEST_F(StatistikFenster, TheWindowStandsBeforeTheFiguresAreReadAndShowsTheGroupChosenLast)
+{
+  spieleBekanntesSpiel();
+  Tdlg_statistik dlg(z().aufzeichnung().speicher(), *frage, {12, 4, false, false});
+  EXPECT_TRUE(dlg.liest());
+  EXPECT_EQ(dlg.findChild<QLabel*>("lbl_leer")->text(), "Die Statistik wird gelesen …");
+  QTest::keyClick(dlg.aufbau(), Qt::Key_Home);  // 6 digits, 15 rows, repeats: no games
+  QTest::keyClick(dlg.aufbau(), Qt::Key_End);   // back to the game's group while both are read
+  EXPECT_TRUE(dlg.liest());
+  ASSERT_TRUE(dlg.warteAufWerte());
+  EXPECT_EQ(dlg.aufbau()->currentIndex(), 7);
+  EXPECT_EQ(text(dlg.werteTabelle(), 0, 0), "1");
+  EXPECT_EQ(dlg.spieleTabelle()->rowCount(), 1);
+  EXPECT_TRUE(dlg.findChild<QLabel*>("lbl_leer")->text().isEmpty());
+}
+
 TEST_F(StatistikFenster, ExportAndResetFromTheStatistikWindow)
 {
   spieleBekanntesSpiel();
@@ -168,9 +187,11 @@ TEST_F(StatistikFenster, ExportAndResetFromTheStatistikWindow)
 
     frage->antworten = {false};
     dlg.findChild<QPushButton*>("btn_zuruecksetzen")->click();
+    EXPECT_TRUE(dlg.warteAufWerte());
     EXPECT_EQ(dlg.spieleTabelle()->rowCount(), 1) << "No keeps every game";
     frage->antworten = {true};
     dlg.findChild<QPushButton*>("btn_zuruecksetzen")->click();
+    EXPECT_TRUE(dlg.warteAufWerte());
     EXPECT_EQ(dlg.spieleTabelle()->rowCount(), 0);
     EXPECT_EQ(text(dlg.werteTabelle(), 0, 0), "0");
     return int(QDialog::Rejected);
@@ -475,12 +496,15 @@ TEST_F(FeindlicheStatistik, StatistikAndRueckblickShowTheGoodGameAndSaySoOfTheRe
   frage->dialoge.push_back([&](QDialog& d) -> int {
     auto& dlg = static_cast<Tdlg_statistik&>(d);
     dlg.aufbau()->setCurrentIndex(7);  // 4 digits, 12 rows, no repeats
+    EXPECT_TRUE(dlg.warteAufWerte());
     EXPECT_EQ(text(dlg.werteTabelle(), 1, 0), "1") << "the one good win";
     EXPECT_EQ(dlg.spieleTabelle()->rowCount(), 1);
     auto* hinweis = dlg.findChild<QLabel*>("lbl_leer");
     EXPECT_EQ(hinweis->text(), "12 Einträge der Statistik sind beschädigt und werden übergangen.");
-    for (int i = 0; i < dlg.aufbau()->count(); ++i)
+    for (int i = 0; i < dlg.aufbau()->count(); ++i) {
       dlg.aufbau()->setCurrentIndex(i);  // every setup's figures, none of them from a bad record
+      EXPECT_TRUE(dlg.warteAufWerte());
+    }
     return int(QDialog::Rejected);
   });
   z().act_statistik()->trigger();
