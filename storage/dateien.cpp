@@ -25,12 +25,12 @@
 
 namespace kf::datei {
 
-namespace {
-
 QString dateiText(const QString& dateiname)
 {
   return QStringLiteral("Die Datei „%1“").arg(QFileInfo(dateiname).fileName());
 }
+
+namespace {
 
 // "Die Datei „x“ kann nicht <was> werden (<grund>)."
 [[noreturn]] void dateiFehler(const QString& dateiname, const char* was, const QString& grund)

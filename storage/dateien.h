@@ -28,6 +28,9 @@ QByteArray leseGewoehnlich(const QString& dateiname, qint64 hoechstens);
 // looked at. Opening a pipe would wait for a writer: look here first.
 bool andereDateiart(const QString& pfad);
 
+// "Die Datei „name“", for the messages about a file (its name without the folder).
+QString dateiText(const QString& dateiname);
+
 // Brings what was written through a file handle onto the disk (fdatasync on Linux) and
 // returns 0 or the system's error number. The writers call it through this pointer so that
 // a test can put a failing disk in its place.

@@ -35,11 +35,6 @@ std::string zuStd(const QString& text)
   return text.toUtf8().toStdString();
 }
 
-QString dateiText(const QString& dateiname)
-{
-  return QStringLiteral("Die Datei „%1“").arg(QFileInfo(dateiname).fileName());
-}
-
 [[noreturn]] void unspielbar(const QString& grund)
 {
   throw Fehler(zuStd(QStringLiteral("Die Datei enthält kein spielbares Spiel: %1.").arg(grund)));

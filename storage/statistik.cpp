@@ -111,7 +111,7 @@ int sqliteCode(const QSqlError& fehler)
   return ok ? (code & 0xFF) : -1;
 }
 
-QString dateiText(const QString& datei)
+QString pfadText(const QString& datei)
 {
   return QDir::toNativeSeparators(datei);
 }
@@ -195,7 +195,7 @@ void Speicher::schliesse()
 
 void Speicher::wirf(const QSqlError& fehler, const QString& was)
 {
-  const QString datei = dateiText(datei_);
+  const QString datei = pfadText(datei_);
   switch (sqliteCode(fehler)) {
   case kBusy:
   case kLocked:
@@ -253,9 +253,9 @@ bool Speicher::legeBeiseite(Stoerung::Grund warum)
   const QString was = warum == Stoerung::Grund::fremd
                           ? QStringLiteral("Die Datei „%1“ ist keine Statistik von Knobelfux.")
                           : QStringLiteral("Die Statistikdatei „%1“ war beschädigt.");
-  hinweis_ = Stoerung(warum, was.arg(dateiText(datei_))
+  hinweis_ = Stoerung(warum, was.arg(pfadText(datei_))
                                  + QStringLiteral(" Sie wurde als „%1“ beiseitegelegt; die Statistik beginnt neu.")
-                                       .arg(dateiText(frei)));
+                                       .arg(pfadText(frei)));
   return true;
 }
 
@@ -269,10 +269,10 @@ void Speicher::oeffne()
   const QFileInfo info(datei_);
   if (!QDir().mkpath(info.absolutePath()))
     throw Stoerung(Stoerung::Grund::ordner, QStringLiteral("Der Ordner „%1“ für die Statistik kann nicht angelegt werden.")
-                                              .arg(dateiText(info.absolutePath())));
+                                              .arg(pfadText(info.absolutePath())));
   if (datei::andereDateiart(datei_))
     throw Stoerung(Stoerung::Grund::sonstiger,
-                   QStringLiteral("Die Statistikdatei „%1“ ist keine gewöhnliche Datei.").arg(dateiText(datei_)));
+                   QStringLiteral("Die Statistikdatei „%1“ ist keine gewöhnliche Datei.").arg(pfadText(datei_)));
   for (int versuch = 0;; ++versuch) {
     try {
       {
@@ -312,7 +312,7 @@ void Speicher::richteEin(QSqlDatabase& verbunden)
 
   // What the file holds: our table spiel with our indexes, or nothing at all. Anything else –
   // another table, a view, a trigger, another layout – is not ours.
-  const QString fremd = QStringLiteral("Die Datei „%1“ ist keine Statistik von Knobelfux.").arg(dateiText(datei_));
+  const QString fremd = QStringLiteral("Die Datei „%1“ ist keine Statistik von Knobelfux.").arg(pfadText(datei_));
   if (version < 0)
     throw Stoerung(Stoerung::Grund::fremd, fremd);
   if (!q.exec(QStringLiteral("SELECT type, name, tbl_name FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'")))
