@@ -1,13 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Pragwerk
 // SPDX-License-Identifier: GPL-3.0-or-later
 // bench_tipp.cpp: the Tipp as the player meets it in the real window – from Ctrl+T to the
-// guess dialog holding the suggestion – in a fresh program after a first guess of the
-// player's own, six digits with repeats. Compare with knobelfux_bench's search alone at the
-// same positions (BM_SuggestAfterAPoorFirstGuess, BM_SuggestHardest): the goals are 1.5 times
-// that and 250 ms at most.
+// guess dialog holding the suggestion – in a fresh window after a first guess of the
+// player's own, six digits with repeats. The secret is chosen (a game by its number) so that
+// the first two land on the positions of knobelfux_bench's search alone: 000000 with nothing
+// right (BM_SuggestAfterAPoorFirstGuess) and the search's own first guess with the score
+// that leaves the most secrets (BM_SuggestHardest). The goals: 1.5 times that, and 250 ms at
+// most everywhere.
 #include "MainQuaz.h"
 #include "anwendung.h"
 #include "einstellungen.h"
+#include "loeser.h"
+#include "spielnummer.h"
 #include "tippen.h"
 
 #include <benchmark/benchmark.h>
@@ -18,7 +22,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -46,16 +53,39 @@ void taste(QWidget& fenster, Qt::Key k)
   QTest::keyClick(&fenster, k, Qt::ControlModifier);
 }
 
-// A fresh window, the player's own first guess typed in, then Ctrl+T timed until the guess
-// dialog shows the suggestion.
-void tippNach(benchmark::State& state, const char* ersterZug)
+// A secret that the search's own first guess scores as the largest part of the secrets.
+kf::Ziffern imGroesstenTeil()
 {
+  const kf::Vorrat& vorrat = kf::Vorrat::von({6, true});
+  const kf::Packcode erster = kf::packe(vorrat.ersterTipp(), 6);
+  std::map<std::pair<int, int>, std::size_t> teile;
+  for (std::size_t i = 0; i < vorrat.groesse(); ++i) {
+    const kf::Bewertung b = kf::bewerte(erster, vorrat.code(i));
+    ++teile[{b.gut, b.richtig}];
+  }
+  const auto groesster = std::max_element(teile.begin(), teile.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+  for (std::size_t i = 0;; ++i) {
+    const kf::Bewertung b = kf::bewerte(erster, vorrat.code(i));
+    if (std::pair(b.gut, b.richtig) == groesster->first)
+      return vorrat.ziffern(i);
+  }
+}
+
+// A fresh window playing the game of this secret, the player's own first guess typed in,
+// then Ctrl+T timed until the guess dialog shows the suggestion.
+void tippNach(benchmark::State& state, const char* ersterZug, const kf::Ziffern& geheim)
+{
+  const auto nummer = kf::liesSpielnummer(kf::spielnummer(6, true, 15, geheim).value_or(std::string())).spiel;
   for (auto _ : state) {
     auto* spieler = new Spieler;
     auto fenster = std::make_unique<Tfrm_main>(std::unique_ptr<Fensterrueckfrage>(spieler));
     fenster->setAttribute(Qt::WA_DeleteOnClose, false);
     fenster->show();
     (void)QTest::qWaitForWindowExposed(fenster.get());
+    if (!nummer || !fenster->partie().spielNachNummer(*nummer, false)) {
+      state.SkipWithError("Das Spiel dieser Geheimzahl lässt sich nicht aufstellen.");
+      return;
+    }
     QTimer::singleShot(0, [z = QByteArray(ersterZug)] { tippe(z); });
     taste(*fenster, Qt::Key_A);
     QElapsedTimer uhr;
@@ -75,13 +105,21 @@ void tippNach(benchmark::State& state, const char* ersterZug)
   }
 }
 
-void BM_TippNach000000(benchmark::State& state) { tippNach(state, "000000"); }
+void BM_TippNach000000(benchmark::State& state) { tippNach(state, "000000", {1, 2, 3, 4, 5, 6}); }
 BENCHMARK(BM_TippNach000000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void BM_TippNach001234(benchmark::State& state) { tippNach(state, "001234"); }
+void BM_TippNach001234(benchmark::State& state)
+{
+  static const kf::Ziffern geheim = imGroesstenTeil();
+  const kf::Ziffern erster = kf::Vorrat::von({6, true}).ersterTipp();
+  std::string zug;
+  for (int i = 0; i < 6; ++i)
+    zug += static_cast<char>('0' + erster[static_cast<std::size_t>(i)]);
+  tippNach(state, zug.c_str(), geheim);
+}
 BENCHMARK(BM_TippNach001234)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void BM_TippNach123456(benchmark::State& state) { tippNach(state, "123456"); }
+void BM_TippNach123456(benchmark::State& state) { tippNach(state, "123456", {0, 0, 7, 8, 9, 1}); }
 BENCHMARK(BM_TippNach123456)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
