@@ -243,19 +243,20 @@ void Tdlg_statistik::lade()
   liest_ = true;
   const kf::Optionen gewaehlt = vergleichsgruppen().at(static_cast<std::size_t>(std::max(0, aufbau_->currentIndex())));
   leer_->setText(QStringLiteral("Die Statistik wird gelesen …"));
-  leser_.starte([datei = speicher_.datei(), gewaehlt, heute = alsQDate(heute())](
-                    const Auftraege::Lauf&) { return lies(datei, gewaehlt, heute); },
-                [this, nummer](Gelesen g) {
-                            if (nummer != lesung_)
-                              return;  // another group was chosen meanwhile
-                            liest_ = false;
-                            gezeigt_ = std::move(g);
-                            zeige(*gezeigt_);
-                            if (gezeigt_->hinweis)
-                              frage_.fehler(gezeigt_->hinweis.text);
-                            Q_EMIT gelesen();
-                          },
-                          {}, Auftraege::Bindung::frei);
+  const auto lesen = [datei = speicher_.datei(), gewaehlt, heute = alsQDate(heute())](const Auftraege::Lauf&) {
+    return lies(datei, gewaehlt, heute);
+  };
+  const auto zeigen = [this, nummer](Gelesen g) {
+    if (nummer != lesung_)
+      return;  // another group was chosen meanwhile
+    liest_ = false;
+    gezeigt_ = std::move(g);
+    zeige(*gezeigt_);
+    if (gezeigt_->hinweis)
+      frage_.fehler(gezeigt_->hinweis.text);
+    Q_EMIT gelesen();
+  };
+  leser_.starte(lesen, zeigen, {}, Auftraege::Bindung::frei);
 }
 
 bool Tdlg_statistik::warteAufWerte(int millisekunden)
