@@ -106,7 +106,9 @@ QString Speicher::nurBrauchbare()
   const qint64 stand = q.value(0).toLongLong();
   if (brauchbarStand_ != stand) {
     brauchbarStand_ = -1;
-    if (!q.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS brauchbar (id INTEGER PRIMARY KEY)"))
+    // In memory: a missing or full temporary folder is no fault of the statistics.
+    if (!q.exec(QStringLiteral("PRAGMA temp_store = MEMORY"))
+        || !q.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS brauchbar (id INTEGER PRIMARY KEY)"))
         || !q.exec(QStringLiteral("DELETE FROM temp.brauchbar"))
         || !q.exec(QStringLiteral("INSERT INTO temp.brauchbar SELECT id FROM main.spiel WHERE %1").arg(QLatin1String(kBrauchbar))))
       wirf(q.lastError(), QStringLiteral("gelesen"));

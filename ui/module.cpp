@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -81,6 +82,13 @@ QFunctionPointer tuer(const char* modul, const char* name, QString& grund)
       grund = QStringLiteral("Ein Teil des Programms fehlt oder lässt sich nicht laden (%1).").arg(datei);
       return nullptr;
     }
+  }
+  // A module left over from another version of the program is never called.
+  using Version = const char* (*)();
+  const auto version = reinterpret_cast<Version>(m.tuer("knobelfux_modulversion"));
+  if (version == nullptr || std::strcmp(version(), KNOBELFUX_VERSION) != 0) {
+    grund = QStringLiteral("Ein Teil des Programms passt nicht zu dieser Version (lib%1.so).").arg(QLatin1String(modul));
+    return nullptr;
   }
   const QFunctionPointer f = m.tuer(name);
   if (f == nullptr)

@@ -36,7 +36,8 @@ using Hilfefenster = QWidget* (*)(QWidget* programm, QWidget* besitzer, qint64 a
 
 // The door `name` of a module, or nullptr with the German reason in `grund`. Looked for
 // beside the program (the build tree), in the installed folder, and among the libraries the
-// process holds already (the tests link the modules). A module once loaded stays.
+// process holds already (the tests link the modules); one built for another version of the
+// program is refused. A module once loaded stays. (Linux for now: the file is lib<name>.so.)
 QFunctionPointer tuer(const char* modul, const char* name, QString& grund);
 
 template <class Tuer>

@@ -204,6 +204,15 @@ Tdlg_statistik::Tdlg_statistik(kf::statistik::Speicher& speicher, Fensterrueckfr
   connect(rueckblick_, &QPushButton::clicked, this, [this] { zeigeRueckblick(spiele_->currentRow()); });
   connect(exportKnopf, &QPushButton::clicked, this, [this] { exportiere(); });
   connect(zurueck, &QPushButton::clicked, this, [this] { setzeZurueck(); });
+  // The store is opened here, on the window's thread: a damaged or foreign file is set aside
+  // and an older layout brought up to date once, with its notice; the readers only read.
+  try {
+    speicher_.oeffneVorab();
+  } catch (const kf::Fehler&) {
+    // the reading tells what is wrong
+  }
+  if (const kf::statistik::Stoerung hinweis = speicher_.nimmHinweis())
+    frage_.fehler(hinweis.text);
   lade();
 }
 
@@ -239,21 +248,28 @@ Tdlg_statistik::Gelesen Tdlg_statistik::lies(const QString& datei, const kf::Opt
 
 void Tdlg_statistik::lade()
 {
-  const std::uint64_t nummer = ++lesung_;
   liest_ = true;
-  const kf::Optionen gewaehlt = vergleichsgruppen().at(static_cast<std::size_t>(std::max(0, aufbau_->currentIndex())));
   leer_->setText(QStringLiteral("Die Statistik wird gelesen …"));
+  if (laeuft_) {
+    nochmal_ = true;
+    return;
+  }
+  laeuft_ = true;
+  const kf::Optionen gewaehlt = vergleichsgruppen().at(static_cast<std::size_t>(std::max(0, aufbau_->currentIndex())));
   const auto lesen = [datei = speicher_.datei(), gewaehlt, heute = alsQDate(heute())](const Auftraege::Lauf&) {
     return lies(datei, gewaehlt, heute);
   };
-  const auto zeigen = [this, nummer](Gelesen g) {
-    if (nummer != lesung_)
-      return;  // another group was chosen meanwhile
+  const auto zeigen = [this](Gelesen g) {
+    laeuft_ = false;
+    if (g.hinweis)
+      frage_.fehler(g.hinweis.text);
+    if (std::exchange(nochmal_, false)) {
+      lade();  // the group chosen last
+      return;
+    }
     liest_ = false;
     gezeigt_ = std::move(g);
     zeige(*gezeigt_);
-    if (gezeigt_->hinweis)
-      frage_.fehler(gezeigt_->hinweis.text);
     Q_EMIT gelesen();
   };
   leser_.starte(lesen, zeigen, {}, Auftraege::Bindung::frei);
@@ -377,8 +393,8 @@ void Tdlg_statistik::faerbeDiagramm()
 void Tdlg_statistik::changeEvent(QEvent* ereignis)
 {
   QDialog::changeEvent(ereignis);
-  if (ereignis->type() == QEvent::PaletteChange && gezeigt_)
-    zeige(*gezeigt_);  // the bars take their colours anew
+  if (ereignis->type() == QEvent::PaletteChange && gezeigt_ && !liest_)
+    zeige(*gezeigt_);  // the bars take their colours anew (figures on their way come in them)
 }
 
 void Tdlg_statistik::zeigeLetzte()

@@ -39,7 +39,8 @@ public:
   const std::vector<kf::statistik::Eintrag>& letzte() const { return letzte_; }
 
   // The figures are read on a thread of their own, with a connection of its own, so that
-  // the window stands at once whatever the store holds; until they come it says so.
+  // the window stands at once whatever the store holds; until they come it says so. One
+  // reading at a time: a group chosen meanwhile is read after it.
   bool liest() const { return liest_; }
   // Waits for them, at most `millisekunden`, events going on meanwhile; false if they did
   // not come.
@@ -89,6 +90,7 @@ private:
   std::vector<kf::statistik::Eintrag> letzte_;
   std::optional<Gelesen> gezeigt_;  // the last figures read, for a change of colours
   Auftraege leser_;
-  std::uint64_t lesung_ = 0;  // the newest reading: only its figures are shown
-  bool liest_ = false;
+  bool liest_ = false;    // the figures on show are not those of the chosen group yet
+  bool laeuft_ = false;   // a reading runs
+  bool nochmal_ = false;  // and another group was chosen, or the store changed, meanwhile
 };

@@ -54,9 +54,11 @@ void Tfrm_main::act_rueckblickExecute()
     try {
       letztes = aufzeichnung_->speicher().letztesBeendetes();
     } catch (const kf::Fehler& e) {
+      aufzeichnung_->speicher().gibFrei();
       frage_->fehler(QString::fromUtf8(e.what()) + QStringLiteral(" Der Rückblick kann nicht gezeigt werden."));
       return;
     }
+    aufzeichnung_->speicher().gibFrei();  // the review itself reads nothing more
   }
   if (!letztes) {
     frage_->information(QStringLiteral("Es gibt noch kein beendetes Spiel für einen Rückblick."));
@@ -72,6 +74,5 @@ void Tfrm_main::act_rueckblickExecute()
     const std::unique_ptr<QDialog> dlg(rueckblick(*letztes, this));
     frage_->modal(*dlg);
   }
-  aufzeichnung_->speicher().gibFrei();
   gibSpeicherZurueck();
 }

@@ -439,6 +439,25 @@ TEST_F(BeschaedigteStatistik, TheGameGoesOnAndThePlayerIsToldOnce)
   EXPECT_TRUE(QFile::exists(z().aufzeichnung().speicher().beiseitegelegt()));
 }
 
+// The Statistik opened on a damaged file sets it aside once and says so once, however fast
+// the group is changed while the figures are read.
+TEST_F(BeschaedigteStatistik, TheStatistikSetsItAsideOnceWhileTheGroupChanges)
+{
+  const QDir ordner = QFileInfo(kf::statistik::Speicher::standardDatei()).absoluteDir();
+  const auto beiseite = [&] { return ordner.entryList({"*.beschaedigt-*"}).size(); };
+  const auto vorher = beiseite();
+  Tdlg_statistik dlg(z().aufzeichnung().speicher(), *frage, {15, 6, false, true});
+  for (const Qt::Key k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up})
+    QTest::keyClick(dlg.aufbau(), k);
+  ASSERT_TRUE(dlg.warteAufWerte());
+  ASSERT_EQ(frage->fehlerMeldungen.size(), 1u);
+  EXPECT_TRUE(frage->fehlerMeldungen[0].contains("beiseitegelegt")) << frage->fehlerMeldungen[0].toStdString();
+  EXPECT_EQ(beiseite(), vorher + 1);
+  EXPECT_EQ(dlg.aufbau()->currentIndex(), 1);
+  EXPECT_EQ(text(dlg.werteTabelle(), 0, 0), "0");
+  EXPECT_EQ(dlg.findChild<QLabel*>("lbl_leer")->text(), "Es wurde noch kein Spiel aufgezeichnet.");
+}
+
 // A store that another program or a damaged disk filled with records no game of ours makes.
 class FeindlicheStatistik : public StatistikFenster {
 protected:
