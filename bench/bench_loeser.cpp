@@ -3,10 +3,10 @@
 // bench_loeser.cpp: the solver – the packed score against the plain one on the same pairs,
 // filtering every six-digit secret, and the hardest suggestion of a six-digit game.
 #include "loeser.h"
+#include "stellungen.h"
 
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <random>
 #include <vector>
 
@@ -59,24 +59,6 @@ void BM_ScorePacked(benchmark::State& state)
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kPaare));
 }
 BENCHMARK(BM_ScorePacked)->Arg(6)->Arg(4);
-
-// The search's own first guess of a six-digit game with repeats and the score that leaves
-// the most.
-std::vector<kf::Rateversuch> schwersterStand()
-{
-  const kf::Vorrat& vorrat = kf::Vorrat::von({6, true});
-  const kf::Packcode erster = kf::packe(vorrat.ersterTipp(), 6);
-  std::map<std::pair<int, int>, std::size_t> teile;
-  for (std::size_t i = 0; i < vorrat.groesse(); ++i) {
-    const kf::Bewertung b = kf::bewerte(erster, vorrat.code(i));
-    ++teile[{b.gut, b.richtig}];
-  }
-  auto groesster = teile.begin();
-  for (auto t = teile.begin(); t != teile.end(); ++t)
-    if (t->second > groesster->second)
-      groesster = t;
-  return {{vorrat.ersterTipp(), {groesster->first.first, groesster->first.second}}};
-}
 
 void BM_FilterMillion(benchmark::State& state)
 {

@@ -12,6 +12,7 @@
 #include "einstellungen.h"
 #include "loeser.h"
 #include "spielnummer.h"
+#include "stellungen.h"
 #include "tippen.h"
 
 #include <benchmark/benchmark.h>
@@ -23,7 +24,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -57,18 +57,11 @@ void taste(QWidget& fenster, Qt::Key k)
 kf::Ziffern imGroesstenTeil()
 {
   const kf::Vorrat& vorrat = kf::Vorrat::von({6, true});
-  const kf::Packcode erster = kf::packe(vorrat.ersterTipp(), 6);
-  std::map<std::pair<int, int>, std::size_t> teile;
-  for (std::size_t i = 0; i < vorrat.groesse(); ++i) {
-    const kf::Bewertung b = kf::bewerte(erster, vorrat.code(i));
-    ++teile[{b.gut, b.richtig}];
-  }
-  const auto groesster = std::max_element(teile.begin(), teile.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
-  for (std::size_t i = 0;; ++i) {
-    const kf::Bewertung b = kf::bewerte(erster, vorrat.code(i));
-    if (std::pair(b.gut, b.richtig) == groesster->first)
+  const kf::Rateversuch stand = schwersterStand().front();
+  const kf::Packcode erster = kf::packe(stand.tipp, 6);
+  for (std::size_t i = 0;; ++i)
+    if (kf::bewerte(erster, vorrat.code(i)) == stand.bewertung)
       return vorrat.ziffern(i);
-  }
 }
 
 // A fresh window playing the game of this secret, the player's own first guess typed in,
