@@ -270,7 +270,6 @@ void Tdlg_statistik::lade()
     liest_ = false;
     gezeigt_ = std::move(g);
     zeige(*gezeigt_);
-    Q_EMIT gelesen();
   };
   leser_.starte(lesen, zeigen, {}, Auftraege::Bindung::frei);
 }

@@ -51,10 +51,6 @@ public:
   void exportiere();
   void setzeZurueck();
 
-Q_SIGNALS:
-  // The figures of the chosen group are on show.
-  void gelesen();
-
 protected:
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
   void changeEvent(QEvent* ereignis) override;
