@@ -7,8 +7,14 @@
 
 #include <QTranslator>
 
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -36,6 +42,55 @@ bool gibGrosseBloeckeZurueck()
 }
 
 }  // namespace
+
+// The other half of that policy: a large block fresh from the system would be handed over
+// page by page, a fault for every 4 KiB the first time it is written – over a thousand for
+// one Tipp's sets, which on a virtual machine costs more than the search itself. The
+// program's own large blocks (the solver's lists and samples) are therefore filled in by
+// the kernel in one call when they are made. Memory is the same: the blocks are written
+// whole anyway, and go back to the system when freed. Only new and delete are replaced, and
+// both stay malloc and free, so a block may be freed by any part of the program.
+#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE) && !defined(__SANITIZE_ADDRESS__)
+namespace {
+
+constexpr std::size_t kGrosserBlock = 64 * 1024;  // the threshold set above
+
+void* neuerBlock(std::size_t n) noexcept
+{
+  void* p = std::malloc(n != 0 ? n : 1);
+  if (p != nullptr && n >= kGrosserBlock) {
+    static const auto seite = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto anfang = (reinterpret_cast<std::uintptr_t>(p) + seite - 1) & ~(seite - 1);
+    const auto ende = (reinterpret_cast<std::uintptr_t>(p) + n) & ~(seite - 1);
+    if (ende > anfang)  // an older kernel refuses the advice; the pages then come one by one
+      madvise(reinterpret_cast<void*>(anfang), ende - anfang, MADV_POPULATE_WRITE);
+  }
+  return p;
+}
+
+}  // namespace
+
+void* operator new(std::size_t n)
+{
+  if (void* p = neuerBlock(n))
+    return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n)
+{
+  if (void* p = neuerBlock(n))
+    return p;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return neuerBlock(n); }
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return neuerBlock(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#endif
 
 KfAnwendung::KfAnwendung(int& argc, char** argv) : QApplication(argc, argv)
 {
