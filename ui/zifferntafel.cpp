@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -16,12 +17,6 @@ namespace {
 
 constexpr int kZeileKopf = 0;    // grid row of the digit headers
 constexpr int kZeileAnzahl = 8;  // after the headers, six places and a line
-
-
-QString farbe(const QColor& c)
-{
-  return c.name(QColor::HexRgb);
-}
 
 QString anzahlText(int mindestens, int hoechstens)
 {
@@ -39,12 +34,68 @@ QString anzahlSatz(int ziffer, int mindestens, int hoechstens)
   return QStringLiteral("Die %1 kommt %2- bis %3-mal vor").arg(ziffer).arg(mindestens).arg(hoechstens);
 }
 
-QLabel* neuesSchild(QWidget* eltern, const QString& name, const QString& text = {})
+// A cell of the overview: a label that draws its own ground and rounded frame. (Style
+// sheets would do the same, but each cell would keep a parsed sheet of its own – some
+// 10 KiB apiece, 70 cells – and a widget with a sheet no longer follows its window's palette.)
+class Zelle : public QLabel {
+public:
+  Zelle(const QString& text, QWidget* eltern) : QLabel(text, eltern)
+  {
+    setAlignment(Qt::AlignCenter);
+    setContentsMargins(1, 1, 1, 1);  // room for the frame
+  }
+
+  // No ground or frame where a colour is invalid.
+  void setzeAussehen(const QColor& grund, const QColor& rand, const QColor& schrift, bool fett)
+  {
+    if (schrift != palette().color(QPalette::WindowText)) {
+      QPalette p = palette();
+      p.setColor(QPalette::WindowText, schrift);
+      setPalette(p);
+    }
+    if (font().bold() != fett) {
+      QFont f;  // only the weight: size and family still come from the overview
+      f.setBold(fett);
+      setFont(f);
+    }
+    if (grund != grund_ || rand != rand_) {
+      grund_ = grund;
+      rand_ = rand;
+      update();
+    }
+  }
+
+protected:
+  void paintEvent(QPaintEvent* ereignis) override
+  {
+    if (grund_.isValid() || rand_.isValid()) {
+      QPainter maler(this);
+      maler.setRenderHint(QPainter::Antialiasing);
+      maler.setPen(rand_.isValid() ? QPen(rand_, 1) : QPen(Qt::NoPen));
+      maler.setBrush(grund_.isValid() ? QBrush(grund_) : QBrush(Qt::NoBrush));
+      maler.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    }
+    QLabel::paintEvent(ereignis);
+  }
+
+private:
+  QColor grund_;
+  QColor rand_;
+};
+
+Zelle* neuesSchild(QWidget* eltern, const QString& name, const QString& text = {})
 {
-  auto* schild = new QLabel(text, eltern);
+  auto* schild = new Zelle(text, eltern);
   schild->setObjectName(name);
-  schild->setAlignment(Qt::AlignCenter);
   return schild;
+}
+
+// Bold, while size and family still follow the overview's type (which may get smaller).
+void machFett(QLabel* schild)
+{
+  QFont f;
+  f.setBold(true);
+  schild->setFont(f);
 }
 
 }  // namespace
@@ -63,10 +114,7 @@ ZiffernTafel::ZiffernTafel(QWidget* eltern) : QFrame(eltern)
   spalte->setSpacing(6);
   titel_ = new QLabel(QStringLiteral("Ziffernübersicht"), this);
   titel_->setObjectName(QStringLiteral("lbl_ziffernuebersicht"));
-  // Bold by style, not by a font of their own: the overview's type may get smaller, and they
-  // follow it.
-  const QString fett = QStringLiteral("QLabel { font-weight: bold; }");
-  titel_->setStyleSheet(fett);
+  machFett(titel_);
   titel_->setToolTip(QStringLiteral("Aus allen Zahlen, die noch zu den gespielten Zeilen passen: welche Ziffern "
                                     "jede Stelle noch haben kann und wie oft jede Ziffer vorkommen kann"));
   spalte->addWidget(titel_);
@@ -103,7 +151,7 @@ ZiffernTafel::ZiffernTafel(QWidget* eltern) : QFrame(eltern)
   for (int d = 0; d < kf::kZiffernwerte; ++d) {
     const auto z = static_cast<std::size_t>(d);
     koepfe_[z] = neuesSchild(this, QStringLiteral("lbl_ziffer_%1").arg(d), QString::number(d));
-    koepfe_[z]->setStyleSheet(fett);
+    machFett(koepfe_[z]);
     koepfe_[z]->setAccessibleName(QStringLiteral("Ziffer %1").arg(d));
     gitter->addWidget(koepfe_[z], kZeileKopf, d + 1);
   }
@@ -211,39 +259,42 @@ void ZiffernTafel::changeEvent(QEvent* ereignis)
 
 void ZiffernTafel::faerbe()
 {
-  // Everything from the palette, so that a dark theme reads as well as a light one. The
-  // colours go into the cells' style sheets as values and are made again when it changes.
+  // Everything from the palette, so that a dark theme reads as well as a light one; made
+  // again when it changes.
   faerbt_ = true;
   const QPalette p = palette();
   const QColor grund = p.color(QPalette::Window);
   const QColor text = p.color(QPalette::WindowText);
-  const QString sicher = QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid %1;"
-                                        " border-radius: 4px; font-weight: bold; }")
-                             .arg(farbe(p.color(QPalette::Highlight)), farbe(schriftAufHervorhebung(p)));
-  const QString moeglich = QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid %3;"
-                                          " border-radius: 4px; }")
-                               .arg(farbe(p.color(QPalette::Base)), farbe(p.color(QPalette::Text)),
-                                    farbe(mische(grund, text, 0.3)));
-  const QString aus = QStringLiteral("QLabel { color: %1; border: 1px solid transparent; }")
-                          .arg(farbe(mische(grund, text, 0.55)));
-  const QString zaehlt = QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid %3;"
-                                        " border-radius: 4px; %4 }")
-                             .arg(farbe(mische(grund, p.color(QPalette::Highlight), 0.12)), farbe(text),
-                                  farbe(mische(grund, p.color(QPalette::Highlight), 0.5)));
-  const auto setze = [](QLabel* schild, const QString& stil) {
-    if (schild->styleSheet() != stil)
-      schild->setStyleSheet(stil);
+  const QColor hervor = p.color(QPalette::Highlight);
+  enum class Art { moeglich, sicher, aus, zaehlt, genau };
+  const auto setze = [&](QLabel* schild, Art art) {
+    auto* zelle = static_cast<Zelle*>(schild);
+    switch (art) {
+    case Art::sicher:
+      zelle->setzeAussehen(hervor, hervor, schriftAufHervorhebung(p), true);
+      break;
+    case Art::moeglich:
+      zelle->setzeAussehen(p.color(QPalette::Base), mische(grund, text, 0.3), p.color(QPalette::Text), false);
+      break;
+    case Art::aus:
+      zelle->setzeAussehen({}, {}, mische(grund, text, 0.55), false);
+      break;
+    case Art::zaehlt:
+    case Art::genau:
+      zelle->setzeAussehen(mische(grund, hervor, 0.12), mische(grund, hervor, 0.5), text, art == Art::genau);
+      break;
+    }
   };
   for (int s = 0; s < kf::kZiffernMax; ++s)
     for (int d = 0; d < kf::kZiffernwerte; ++d)
-      setze(zelle(s, d), !u_.moeglichAn(s, d) ? aus : u_.sicher(s) ? sicher : moeglich);
-  setze(legende_[0], moeglich);
-  setze(legende_[1], sicher);
-  setze(legende_[2], aus);
+      setze(zelle(s, d), !u_.moeglichAn(s, d) ? Art::aus : u_.sicher(s) ? Art::sicher : Art::moeglich);
+  setze(legende_[0], Art::moeglich);
+  setze(legende_[1], Art::sicher);
+  setze(legende_[2], Art::aus);
   for (int d = 0; d < kf::kZiffernwerte; ++d) {
     const auto i = static_cast<std::size_t>(d);
     const bool genau = u_.zahlen > 0 && u_.mindestens[i] == u_.hoechstens[i];
-    setze(anzahl(d), u_.zahlen == 0 ? aus : zaehlt.arg(genau ? QStringLiteral("font-weight: bold;") : QString()));
+    setze(anzahl(d), u_.zahlen == 0 ? Art::aus : genau ? Art::genau : Art::zaehlt);
   }
   faerbt_ = false;
 }
