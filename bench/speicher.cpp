@@ -24,12 +24,14 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -182,6 +184,12 @@ int moment(const std::string& was, int argc, char** argv)
   if (qEnvironmentVariableIsSet("KNOBELFUX_SPEICHER_KARTE"))
     zeigeKarte();
   std::printf("%ld\n", residentKiB());
+  // KNOBELFUX_SPEICHER_ABBRUCH set: the process ends here, so that heaptrack lists
+  // everything alive at this moment as never freed.
+  if (qEnvironmentVariableIsSet("KNOBELFUX_SPEICHER_ABBRUCH")) {
+    std::fflush(stdout);
+    _exit(0);
+  }
   return 0;
 }
 
