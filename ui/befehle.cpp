@@ -59,6 +59,10 @@ void Tfrm_main::act_spielExecute()
   const kf::Ausgang ausgang = partie_.rate(dlg_spiel_->tipp());
   if (ausgang == kf::Ausgang::gewonnen)
     dlg_spiel_->btn_resetClick();
+  // Between games the dialog's window and the picture behind it (0.6 MB) go back to the
+  // system; within a game it is kept, so that every showing is quick.
+  if (ausgang != kf::Ausgang::weiter)
+    dlg_spiel_->gibFrei();
   // The keyboard goes to the row just played, so that a screen reader speaks its score; after
   // the end of a game, to the board.
   if (ausgang == kf::Ausgang::weiter)

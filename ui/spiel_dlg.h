@@ -74,6 +74,9 @@ class Tdlg_spiel : public QDialog {
 public:
   explicit Tdlg_spiel(QWidget* eltern = nullptr);
   ~Tdlg_spiel() override;
+  // Gives the window and its backing store back while the dialog is hidden; the next
+  // showing makes them anew.
+  void gibFrei() { destroy(); }
 
   std::array<Ziffernfeld*, kf::kZiffernMax> spe_zahl{};
   std::array<Ziffernkachel*, 30> kacheln{};  // lbl_null..lbl_neun, lbl_null1.., lbl_null2..
