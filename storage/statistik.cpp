@@ -3,6 +3,7 @@
 // statistik.cpp: the statistics database.
 #include "statistik.h"
 #include "statistik_intern.h"
+#include "statistik_pruefung.h"
 
 #include "dateien.h"
 #include "fehler.h"
@@ -188,6 +189,7 @@ void Speicher::schliesse()
   }
   offen_ = false;
   brauchbarStand_ = -1;
+  pruefungInCpp_ = false;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -287,6 +289,7 @@ void Speicher::oeffne()
         if (!verbunden.open())
           wirf(verbunden.lastError(), QStringLiteral("geöffnet"));
         richteEin(verbunden);
+        pruefungInCpp_ = intern::meldeBrauchbarAn(verbunden);
       }
       offen_ = true;
       return;

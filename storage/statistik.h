@@ -160,6 +160,7 @@ private:
   bool offen_ = false;
   bool nurLesen_ = false;  // a newer program's layout: read, never written
   qint64 brauchbarStand_ = -1;  // the data_version temp.brauchbar was made at; -1: to be made
+  bool pruefungInCpp_ = false;  // the connection knows kf_brauchbar
   QString beiseite_;
   Stoerung hinweis_;
   Warteliste warteliste_;

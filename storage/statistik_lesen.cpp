@@ -4,6 +4,7 @@
 // records whose every value can be used take part.
 #include "statistik.h"
 #include "statistik_intern.h"
+#include "statistik_pruefung.h"
 
 #include "dateien.h"
 
@@ -110,7 +111,8 @@ QString Speicher::nurBrauchbare()
     if (!q.exec(QStringLiteral("PRAGMA temp_store = MEMORY"))
         || !q.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS brauchbar (id INTEGER PRIMARY KEY)"))
         || !q.exec(QStringLiteral("DELETE FROM temp.brauchbar"))
-        || !q.exec(QStringLiteral("INSERT INTO temp.brauchbar SELECT id FROM main.spiel WHERE %1").arg(QLatin1String(kBrauchbar))))
+        || !q.exec(QStringLiteral("INSERT INTO temp.brauchbar SELECT id FROM main.spiel WHERE %1")
+                       .arg(QLatin1String(pruefungInCpp_ ? intern::kBrauchbarAufruf : kBrauchbar))))
       wirf(q.lastError(), QStringLiteral("gelesen"));
     brauchbarStand_ = stand;
   }

@@ -3,6 +3,8 @@
 // The statistics store on a real SQLite file in a temporary folder.
 #include "dateien.h"
 #include "statistik.h"
+#include "statistik_intern.h"
+#include "statistik_pruefung.h"
 
 #include <gtest/gtest.h>
 
@@ -767,6 +769,58 @@ TEST_F(StatistikTest, ADaysGameWaitingForTheStoreKeepsItsDay)
   EXPECT_FALSE(zurueck[2].tag);
   // A game without a day keeps the old line, which programs before the day read too.
   EXPECT_EQ(Warteliste::alsText({spiel(kSechs, Ergebnis::gewonnen, 2)}).count('|'), 10);
+}
+
+// The store tests records with a function of its own (fast) where SQLite allows it, and
+// with SQL otherwise: both must accept exactly the same. Every column of good records of
+// each kind replaced by awkward values, one at a time.
+TEST(Brauchbarkeit, TheFunctionAndTheSqlTestAgreeOnEveryRecord)
+{
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("pruefung"));
+    db.setDatabaseName(QStringLiteral(":memory:"));
+    ASSERT_TRUE(db.open());
+    if (!intern::meldeBrauchbarAn(db))
+      GTEST_SKIP() << "Qt's SQLite driver without the system's libsqlite3: the SQL test is used alone";
+    QSqlQuery q(db);
+    const QString spalten = QStringLiteral("ende, ziffern, spiele, doppelt, ergebnis, zeilen, sekunden, hilfen, tipps, "
+                                           "mit_hilfe, geheim, verlauf, tag, nummer, uebung");
+    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE spiel (id INTEGER PRIMARY KEY, %1)").arg(spalten)));
+    const QStringList gute[] = {
+        {"1700000000", "6", "15", "1", "2", "3", "60", "0", "0", "0", "'123456'",
+         "'000099-00;000099-00;123456-60;'", "NULL", "NULL", "0"},
+        {"0", "4", "12", "0", "1", "12", "4294967295", "1", "3", "1", "'1234'",
+         "'" + QStringLiteral("5678-00;").repeated(12) + "'", "NULL", "'12345678'", "0"},
+        {"253402300799", "4", "12", "1", "0", "0", "0", "0", "1000000", "1", "'0000'", "''", "'2024-02-29'", "NULL", "1"},
+        {"5", "6", "15", "0", "2", "1", "9", "1", "0", "1", "'012345'", "'012345-60;'", "'1000-01-01'", "NULL", "0"},
+    };
+    const QString seltsame[] = {
+        "NULL", "-1", "0", "1", "2", "3", "4", "6", "12", "15", "4294967296", "253402300800", "1000001", "6.0", "'6'",
+        "x'06'", "''", "'1234'", "'123456'", "'12345x'", "'12345678'", "'1234567'", "'2026-02-29'", "'2026-04-31'",
+        "'2026-13-01'", "'0999-12-31'", "'9999-12-31'", "'2026-1-01'", "'000099-00;000099-00;123456-60;'",
+        "'000099-00;000099-00;123456-06;'", "'000099-00;000099-00;123456-60-'", "'000099-00;000099;00;123456-60;'",
+        "'000x99-00;000099-00;123456-60;'", "'5678-00;'", "'012345-60;'", "'ä23456'",
+    };
+    for (const QStringList& gut : gute)
+      for (int spalte = 0; spalte < gut.size(); ++spalte)
+        for (const QString& wert : seltsame) {
+          QStringList werte = gut;
+          werte[spalte] = wert;
+          ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO spiel (%1) VALUES (%2)").arg(spalten, werte.join(u','))))
+              << q.lastError().text().toStdString();
+        }
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT id, coalesce(%1, 0), %2, %3 FROM spiel")
+                           .arg(QLatin1String(intern::kBrauchbar), QLatin1String(intern::kBrauchbarAufruf), spalten)));
+    int angenommen = 0, abgelehnt = 0;
+    while (q.next()) {
+      const bool sql = q.value(1).toInt() != 0;
+      EXPECT_EQ(q.value(2).toInt() != 0, sql) << "record " << q.value(0).toLongLong() << " (SQL: " << sql << ")";
+      (sql ? angenommen : abgelehnt) += 1;
+    }
+    EXPECT_GT(angenommen, 100);
+    EXPECT_GT(abgelehnt, 1000);
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("pruefung"));
 }
 
 int main(int argc, char** argv)
