@@ -16,6 +16,7 @@ extern const std::string_view kBuch4Ohne;
 extern const std::string_view kBuch4Doppelt;
 extern const std::string_view kBuch6Ohne;
 extern const std::string_view kBuch6Doppelt;
+extern const std::string_view kBuch4Doppelt0012;
 
 namespace {
 
@@ -165,27 +166,67 @@ const std::uint32_t* Eroeffnungsbuch::finde(Pfad pfad) const
   return &tipps_[static_cast<std::size_t>(it - pfade_.begin())];
 }
 
+namespace {
+
+// Each book is read when its setup first asks for it: a program that plays one setup
+// never holds the others.
+struct Buch {
+  int ziffern;
+  bool doppelt;
+  bool neben;  // for a first guess of the player's own
+  const std::string_view* text;
+  std::once_flag einmal;
+  std::optional<Eroeffnungsbuch> gelesen;
+
+  const Eroeffnungsbuch* lies()
+  {
+    std::call_once(einmal, [this] { gelesen = Eroeffnungsbuch::lies(*text, {ziffern, doppelt}); });
+    return gelesen && gelesen->stellen() > 0 ? &*gelesen : nullptr;
+  }
+};
+
+std::span<Buch> buecher()
+{
+  static Buch alle[] = {{4, false, false, &kBuch4Ohne, {}, {}},       {4, true, false, &kBuch4Doppelt, {}, {}},
+                        {6, false, false, &kBuch6Ohne, {}, {}},       {6, true, false, &kBuch6Doppelt, {}, {}},
+                        {4, true, true, &kBuch4Doppelt0012, {}, {}}};
+  return alle;
+}
+
+}  // namespace
+
 const Eroeffnungsbuch* eroeffnungsbuch(Aufbau aufbau)
 {
-  // Each book is read when its setup first asks for it: a program that plays one setup
-  // never holds the others.
-  struct Buch {
-    int ziffern;
-    bool doppelt;
-    const std::string_view* text;
-    std::once_flag einmal;
-    std::optional<Eroeffnungsbuch> gelesen;
-  };
-  static Buch buecher[] = {
-      {4, false, &kBuch4Ohne, {}, {}}, {4, true, &kBuch4Doppelt, {}, {}},
-      {6, false, &kBuch6Ohne, {}, {}}, {6, true, &kBuch6Doppelt, {}, {}}};
-  for (Buch& b : buecher) {
-    if (b.ziffern != aufbau.ziffern || b.doppelt != aufbau.doppelt)
-      continue;
-    std::call_once(b.einmal, [&b] { b.gelesen = Eroeffnungsbuch::lies(*b.text, {b.ziffern, b.doppelt}); });
-    return b.gelesen && b.gelesen->stellen() > 0 ? &*b.gelesen : nullptr;
-  }
+  for (Buch& b : buecher())
+    if (!b.neben && b.ziffern == aufbau.ziffern && b.doppelt == aufbau.doppelt)
+      return b.lies();
   return nullptr;
+}
+
+std::vector<const Eroeffnungsbuch*> nebenbuecher(Aufbau aufbau)
+{
+  std::vector<const Eroeffnungsbuch*> neben;
+  for (Buch& b : buecher())
+    if (b.neben && b.ziffern == aufbau.ziffern && b.doppelt == aufbau.doppelt)
+      if (const Eroeffnungsbuch* buch = b.lies())
+        neben.push_back(buch);
+  return neben;
+}
+
+std::optional<Ziffern> buchTipp(Aufbau aufbau, std::span<const Rateversuch> zeilen)
+{
+  if (const Eroeffnungsbuch* buch = eroeffnungsbuch(aufbau))
+    if (auto tipp = buch->tipp(zeilen))
+      return tipp;
+  // A book for another first guess never opens the game itself.
+  if (zeilen.empty())
+    return std::nullopt;
+  for (Buch& b : buecher())
+    if (b.neben && b.ziffern == aufbau.ziffern && b.doppelt == aufbau.doppelt)
+      if (const Eroeffnungsbuch* buch = b.lies())
+        if (auto tipp = buch->tipp(zeilen))
+          return tipp;
+  return std::nullopt;
 }
 
 }  // namespace kf

@@ -64,4 +64,13 @@ private:
 // The built-in book of a setup, if it has one.
 const Eroeffnungsbuch* eroeffnungsbuch(Aufbau aufbau);
 
+// The books for first guesses that players often choose themselves instead of the book's
+// (each answers only after its own first guess, or that guess with the digits renamed);
+// none for most setups.
+std::vector<const Eroeffnungsbuch*> nebenbuecher(Aufbau aufbau);
+
+// The guess of the setup's books after these rows: of the book itself, else of a book for
+// the player's own first guess.
+std::optional<Ziffern> buchTipp(Aufbau aufbau, std::span<const Rateversuch> zeilen);
+
 }  // namespace kf

@@ -432,12 +432,10 @@ Vorschlag schlageVor(const Vorrat& vorrat, std::span<const Rateversuch> zeilen,
                      const Loeseroptionen& optionen)
 {
   if (optionen.eroeffnungsbuch && moegliche.size() > kBuchAbGeheimzahlen && !stopp.stop_requested()) {
-    if (const Eroeffnungsbuch* buch = eroeffnungsbuch(vorrat.aufbau())) {
-      if (const auto tipp = buch->tipp(zeilen)) {
-        if (optionen.fortschritt)
-          optionen.fortschritt(1000);
-        return {tipp, moegliche.size(), false};
-      }
+    if (const auto tipp = buchTipp(vorrat.aufbau(), zeilen)) {
+      if (optionen.fortschritt)
+        optionen.fortschritt(1000);
+      return {tipp, moegliche.size(), false};
     }
   }
   return suche(vorrat, zeilen, moegliche, stopp, optionen);

@@ -88,31 +88,44 @@ TEST(Eroeffnungsbuch, FollowsRowsWithTheDigitsRenamed)
   EXPECT_FALSE(buch->tipp(std::vector<Rateversuch>{{z("0123"), {1, 0}}, {z("1450"), {0, 2}}}));
 }
 
-// A first guess that is the book's own with the digits renamed plays exactly as well: over
-// every secret of four digits without repeats, 1234 takes as many guesses as the book's 0123.
+// A first guess of a book with the digits renamed plays exactly as the book states, over
+// every secret: 1234 as the book's 0123 (four digits without repeats), and 1123 as the book
+// for players who open with 0012 (four digits with repeats), which never opens a game itself.
 TEST(Eroeffnungsbuch, ARenamedOpeningPlaysAsTheBook)
 {
-  const kf::Vorrat& vorrat = kf::Vorrat::von({4, false});
-  std::vector<std::uint32_t> alle(vorrat.groesse());
-  std::iota(alle.begin(), alle.end(), 0U);
-  std::size_t zuege = 0;
-  std::size_t spiele = 0;
-  const Ziffern erster = z("1234");
-  std::map<std::pair<int, int>, std::vector<std::uint32_t>> teile;
-  for (std::uint32_t i : alle) {
-    const kf::Bewertung b = kf::bewerte(kf::packe(erster, 4), vorrat.code(i));
-    teile[{b.gut, b.richtig}].push_back(i);
+  const auto neben = kf::nebenbuecher({4, true});
+  ASSERT_EQ(neben.size(), 1u);
+  EXPECT_NE(kf::buchTipp({4, true}, {}), neben.front()->tipp({}));
+  EXPECT_TRUE(kf::nebenbuecher({6, true}).empty());
+  const struct {
+    Aufbau aufbau;
+    const char* erster;
+    const kf::Eroeffnungsbuch* buch;
+  } faelle[] = {{{4, false}, "1234", kf::eroeffnungsbuch({4, false})}, {{4, true}, "1123", neben.front()}};
+  for (const auto& fall : faelle) {
+    const kf::Vorrat& vorrat = kf::Vorrat::von(fall.aufbau);
+    std::vector<std::uint32_t> alle(vorrat.groesse());
+    std::iota(alle.begin(), alle.end(), 0U);
+    std::size_t zuege = 0;
+    std::size_t spiele = 0;
+    const Ziffern erster = z(fall.erster);
+    std::map<std::pair<int, int>, std::vector<std::uint32_t>> teile;
+    for (std::uint32_t i : alle) {
+      const kf::Bewertung b = kf::bewerte(kf::packe(erster, 4), vorrat.code(i));
+      teile[{b.gut, b.richtig}].push_back(i);
+    }
+    for (const auto& [bewertung, teil] : teile) {
+      const std::vector<Rateversuch> zeilen{{erster, {bewertung.first, bewertung.second}}};
+      const kf::Durchlauf d =
+          kf::spieleDurch(vorrat, zeilen, kf::moeglicheGeheimzahlen(vorrat, alle, zeilen.front()), teil);
+      EXPECT_TRUE(d.vollstaendig);
+      zuege += bewertung.second == 4 ? teil.size() : d.zuege;
+      spiele += bewertung.second == 4 ? teil.size() : d.spiele;
+    }
+    EXPECT_EQ(spiele, vorrat.groesse()) << fall.erster;
+    ASSERT_TRUE(fall.buch->summe());
+    EXPECT_EQ(zuege, *fall.buch->summe()) << fall.erster;
   }
-  for (const auto& [bewertung, teil] : teile) {
-    const std::vector<Rateversuch> zeilen{{erster, {bewertung.first, bewertung.second}}};
-    const kf::Durchlauf d =
-        kf::spieleDurch(vorrat, zeilen, kf::moeglicheGeheimzahlen(vorrat, alle, zeilen.front()), teil);
-    EXPECT_TRUE(d.vollstaendig);
-    zuege += bewertung.second == 4 ? teil.size() : d.zuege;
-    spiele += bewertung.second == 4 ? teil.size() : d.spiele;
-  }
-  EXPECT_EQ(spiele, vorrat.groesse());
-  EXPECT_EQ(zuege, *kf::eroeffnungsbuch({4, false})->summe());
 }
 
 TEST(Eroeffnungsbuch, FourDigitGamesComeOutAsTheBookSays)
