@@ -17,6 +17,7 @@ extern const std::string_view kBuch4Doppelt;
 extern const std::string_view kBuch6Ohne;
 extern const std::string_view kBuch6Doppelt;
 extern const std::string_view kBuch4Doppelt0012;
+extern const std::string_view kBuch4Doppelt0011;
 
 namespace {
 
@@ -187,9 +188,11 @@ struct Buch {
 
 std::span<Buch> buecher()
 {
-  static Buch alle[] = {{4, false, false, &kBuch4Ohne, {}, {}},       {4, true, false, &kBuch4Doppelt, {}, {}},
-                        {6, false, false, &kBuch6Ohne, {}, {}},       {6, true, false, &kBuch6Doppelt, {}, {}},
-                        {4, true, true, &kBuch4Doppelt0012, {}, {}}};
+  static Buch alle[] = {
+      {4, false, false, &kBuch4Ohne, {}, {}},       {4, true, false, &kBuch4Doppelt, {}, {}},
+      {6, false, false, &kBuch6Ohne, {}, {}},       {6, true, false, &kBuch6Doppelt, {}, {}},
+      {4, true, true, &kBuch4Doppelt0012, {}, {}}, {4, true, true, &kBuch4Doppelt0011, {}, {}},
+  };
   return alle;
 }
 

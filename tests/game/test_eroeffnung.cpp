@@ -89,19 +89,23 @@ TEST(Eroeffnungsbuch, FollowsRowsWithTheDigitsRenamed)
 }
 
 // A first guess of a book with the digits renamed plays exactly as the book states, over
-// every secret: 1234 as the book's 0123 (four digits without repeats), and 1123 as the book
-// for players who open with 0012 (four digits with repeats), which never opens a game itself.
+// every secret: 1234 as the book's 0123 (four digits without repeats), 1123 and 1122 as the
+// books for players who open with 0012 or 0011 (four digits with repeats), which never open
+// a game themselves.
 TEST(Eroeffnungsbuch, ARenamedOpeningPlaysAsTheBook)
 {
   const auto neben = kf::nebenbuecher({4, true});
-  ASSERT_EQ(neben.size(), 1u);
-  EXPECT_NE(kf::buchTipp({4, true}, {}), neben.front()->tipp({}));
+  ASSERT_EQ(neben.size(), 2u);
+  for (const kf::Eroeffnungsbuch* buch : neben)
+    EXPECT_NE(kf::buchTipp({4, true}, {}), buch->tipp({}));
   EXPECT_TRUE(kf::nebenbuecher({6, true}).empty());
   const struct {
     Aufbau aufbau;
     const char* erster;
     const kf::Eroeffnungsbuch* buch;
-  } faelle[] = {{{4, false}, "1234", kf::eroeffnungsbuch({4, false})}, {{4, true}, "1123", neben.front()}};
+  } faelle[] = {{{4, false}, "1234", kf::eroeffnungsbuch({4, false})},
+                {{4, true}, "1123", neben[0]},
+                {{4, true}, "1122", neben[1]}};
   for (const auto& fall : faelle) {
     const kf::Vorrat& vorrat = kf::Vorrat::von(fall.aufbau);
     std::vector<std::uint32_t> alle(vorrat.groesse());
