@@ -59,12 +59,17 @@ void Aufzeichnung::schreibeAusstehende()
 {
   if (speicher_.ausstehend() == 0)
     return;
+  kf::statistik::Stoerung stoerung;
   try {
     speicher_.schreibeAusstehende();
-  } catch (const kf::statistik::Stoerung&) {
-    // They wait on; the player hears of them when the program closes.
+  } catch (const kf::statistik::Stoerung& s) {
+    stoerung = s;  // they wait on; the player hears of them when the program closes
   }
   speicher_.gibFrei();
+  melde(speicher_.nimmHinweis());  // a damaged file set aside on the way
+  // A newer program's store never takes them from this one: the player hears why.
+  if (stoerung.grund == kf::statistik::Stoerung::Grund::neuer)
+    melde(stoerung);
 }
 
 QString Aufzeichnung::ausstehendText()
@@ -125,7 +130,7 @@ void Aufzeichnung::zeichneAuf(Ergebnis ergebnis)
 void Aufzeichnung::zeichneAuf(const kf::statistik::Eintrag& e)
 {
   try {
-    speicher_.zeichneAuf(e);
+    speicher_.merkeVor(e);
   } catch (const kf::statistik::Stoerung& stoerung) {
     melde(stoerung);
   }

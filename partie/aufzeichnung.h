@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Pragwerk
 // SPDX-License-Identifier: GPL-3.0-or-later
 // aufzeichnung.h: records every game in the statistics. It listens to what the game on the
-// board reports – a game won or lost, a game given up – and writes it to the store. A fault
-// of the store is told once, in German; the game goes on and the record waits in memory.
+// board reports – a game won or lost, a game given up – and puts it on the store's waiting
+// list, which the store takes up when it is read (the Statistik) and when the program closes.
+// A fault of the store is told once, in German; the game goes on and the record waits.
 #pragma once
 
 #include "partie.h"

@@ -398,6 +398,29 @@ void Speicher::zeichneAuf(const Eintrag& eintrag)
   }
 }
 
+void Speicher::merkeVor(const Eintrag& eintrag)
+{
+  try {
+    warteliste_.fuegeHinzu(eintrag);
+    return;
+  } catch (const Fehler&) {
+    // the list cannot be written: the store itself, or memory as the last resort
+  }
+  zeichneAuf(eintrag);
+}
+
+void Speicher::oeffneZumLesen()
+{
+  oeffne();
+  if (ausstehend() == 0 || nurLesen_)
+    return;
+  try {
+    schreibeAusstehende();
+  } catch (const Stoerung&) {
+    // they wait on, for the next reading or the program's end
+  }
+}
+
 std::size_t Speicher::ausstehend() const
 {
   return warteliste_.anzahl() + notfall_.size();

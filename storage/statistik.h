@@ -92,6 +92,11 @@ public:
   // beside the store (on disk) and the fault is thrown; a damaged file, or one that is not
   // a statistics file of ours, is renamed aside and a new one begun.
   void zeichneAuf(const Eintrag& eintrag);
+  // Records a game for later: it goes on the waiting list beside the store (on disk, written
+  // whole), and into the store when the store is next read or the program closes – a program
+  // that only plays never loads SQLite. Straight into the store (zeichneAuf) only where the
+  // list cannot be written.
+  void merkeVor(const Eintrag& eintrag);
   // Games on the waiting list.
   std::size_t ausstehend() const;
   // Writes the waiting games, if any; throws the fault that stopped it.
@@ -107,12 +112,13 @@ public:
   // Opens the database now: a damaged or foreign file is set aside (see nimmHinweis), an
   // older layout brought up to date. Readers with stores of their own on other threads then
   // find it ready and never do either themselves. Throws the fault that stopped it.
-  void oeffneVorab() { oeffne(); }
+  void oeffneVorab() { oeffneZumLesen(); }
   // Closes the database; the next operation opens it again. A program that records a game
   // now and then holds no connection, and none of SQLite's caches, between games.
   void gibFrei() { schliesse(); }
 
-  // Reading. Every value is checked before it is used: a game whose setup, outcome,
+  // Reading. Games still waiting go into the store first, where it takes them (otherwise
+  // they wait on). Every value is checked before it is used: a game whose setup, outcome,
   // counts, times, secret or rows are out of range is left out of everything.
   Uebersicht werte(const Optionen& optionen);
   // The figures of the game of the day, as seen on the day `heute`.
@@ -153,6 +159,9 @@ private:
   std::vector<Eintrag> eintraege(QSqlQuery& q);
   // The condition that leaves out every record with a value out of range (see werte()).
   QString nurBrauchbare();
+  // Opens the store and writes the games still waiting, where it can; a fault there keeps
+  // them waiting and is no fault of the reading.
+  void oeffneZumLesen();
 
   QString datei_;
   QString verbindung_;

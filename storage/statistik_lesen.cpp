@@ -132,7 +132,7 @@ std::vector<Eintrag> Speicher::eintraege(QSqlQuery& q)
 
 Uebersicht Speicher::werte(const Optionen& optionen)
 {
-  oeffne();
+  oeffneZumLesen();
   const QString brauchbar = nurBrauchbare();
   std::array<Werte, 2> gruppen;  // without help, with help
   const auto gruppe = [&gruppen](bool hilfe) -> Werte& { return gruppen[hilfe ? 1 : 0]; };
@@ -219,7 +219,7 @@ Uebersicht Speicher::werte(const Optionen& optionen)
 
 Tageswerte Speicher::tageswerte(const Optionen& optionen, const QDate& heute)
 {
-  oeffne();
+  oeffneZumLesen();
   Tageswerte w;
   QSqlQuery q(db());
   q.setForwardOnly(true);
@@ -271,14 +271,14 @@ Tageswerte Speicher::tageswerte(const Optionen& optionen, const QDate& heute)
 
 bool Speicher::tagGespielt(const QDate& tag, const Optionen& optionen)
 {
-  oeffne();
+  oeffneZumLesen();
   QSqlQuery q(db());
   return tagGespielt(q, tag, optionen);
 }
 
 std::vector<Eintrag> Speicher::letzte(int anzahl)
 {
-  oeffne();
+  oeffneZumLesen();
   QSqlQuery q(db());
   q.setForwardOnly(true);
   const QString brauchbar = nurBrauchbare();
@@ -291,7 +291,7 @@ std::vector<Eintrag> Speicher::letzte(int anzahl)
 
 std::optional<Eintrag> Speicher::spiel(qint64 id)
 {
-  oeffne();
+  oeffneZumLesen();
   QSqlQuery q(db());
   if (!q.prepare(QStringLiteral("SELECT %1 FROM spiel WHERE id = ? AND %2").arg(QLatin1String(kSpalten), QLatin1String(kBrauchbar))))
     wirf(q.lastError(), QStringLiteral("gelesen"));
@@ -304,7 +304,7 @@ std::optional<Eintrag> Speicher::spiel(qint64 id)
 
 std::optional<Eintrag> Speicher::letztesBeendetes()
 {
-  oeffne();
+  oeffneZumLesen();
   QSqlQuery q(db());
   const QString brauchbar = nurBrauchbare();
   if (!q.prepare(QStringLiteral("SELECT %1 FROM spiel WHERE ergebnis <> 0 AND %2 ORDER BY ende DESC, id DESC LIMIT 1")
@@ -318,7 +318,7 @@ std::optional<Eintrag> Speicher::letztesBeendetes()
 
 std::size_t Speicher::anzahl()
 {
-  oeffne();
+  oeffneZumLesen();
   QSqlQuery q(db());
   const QString brauchbar = nurBrauchbare();
   if (!q.exec(QStringLiteral("SELECT count(*) FROM spiel WHERE %1").arg(brauchbar)) || !q.next())
@@ -328,7 +328,7 @@ std::size_t Speicher::anzahl()
 
 std::size_t Speicher::unbrauchbar()
 {
-  oeffne();
+  oeffneZumLesen();
   QSqlQuery q(db());
   const QString brauchbar = nurBrauchbare();
   if (!q.exec(QStringLiteral("SELECT count(*) FROM spiel WHERE NOT (%1)").arg(brauchbar)) || !q.next())
@@ -338,7 +338,7 @@ std::size_t Speicher::unbrauchbar()
 
 void Speicher::exportiere(const QString& dateiname)
 {
-  oeffne();
+  oeffneZumLesen();
   QSqlQuery q(db());
   q.setForwardOnly(true);
   const QString brauchbar = nurBrauchbare();
@@ -378,7 +378,7 @@ void Speicher::exportiere(const QString& dateiname)
 
 void Speicher::setzeZurueck()
 {
-  oeffne();
+  oeffneZumLesen();  // the games still waiting were recorded too
   brauchbarStand_ = -1;
   if (nurLesen_)
     throw Stoerung(Stoerung::Grund::neuer,

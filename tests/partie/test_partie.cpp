@@ -394,7 +394,8 @@ TEST_F(AufzeichnungTest, AStoreThatFailsIsToldOnceAndTheGamesWait)
 TEST_F(AufzeichnungTest, GamesWaitingForALockedStoreSurviveClosingAndAreRecordedAtTheNextStart)
 {
   aufzeichnung->speicher().setzeWartezeit(20);
-  gewinne();  // the store exists
+  gewinne();
+  ASSERT_EQ(alle().size(), 1u);  // read: the store exists, with the game
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sperre"));
   db.setDatabaseName(ordner.filePath("daten/statistik.sqlite"));
   ASSERT_TRUE(db.open());
@@ -403,8 +404,7 @@ TEST_F(AufzeichnungTest, GamesWaitingForALockedStoreSurviveClosingAndAreRecorded
     ASSERT_TRUE(sperre.exec("BEGIN EXCLUSIVE"));
     gewinne();
     gewinne();
-    ASSERT_EQ(frage.fehlerMeldungen.size(), 1);
-    EXPECT_TRUE(frage.fehlerMeldungen[0].contains("gesperrt")) << frage.fehlerMeldungen[0].toStdString();
+    EXPECT_TRUE(frage.fehlerMeldungen.empty()) << "playing needs no store";
     EXPECT_EQ(aufzeichnung->ausstehendText(),
               "2 Spiele warten noch darauf, in die Statistik geschrieben zu werden. Sie bleiben daneben "
               "aufbewahrt, bis die Statistik sie aufnehmen kann.");
@@ -424,6 +424,7 @@ TEST_F(AufzeichnungTest, GamesWaitingForALockedStoreSurviveClosingAndAreRecorded
 TEST_F(AufzeichnungTest, ANewerProgramsStorePromisesNothing)
 {
   gewinne();
+  ASSERT_EQ(alle().size(), 1u);
   aufzeichnung.reset();
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("neuer"));
@@ -435,10 +436,13 @@ TEST_F(AufzeichnungTest, ANewerProgramsStorePromisesNothing)
   QSqlDatabase::removeDatabase(QStringLiteral("neuer"));
   aufzeichnung = std::make_unique<Aufzeichnung>(partie, frage, ordner.filePath("daten/statistik.sqlite"));
   gewinne();
+  EXPECT_TRUE(frage.fehlerMeldungen.empty()) << "playing needs no store";
+  EXPECT_EQ(alle().size(), 1u) << "read as it is";
+  // The program closes: the game stays on the list, and the player hears why.
+  EXPECT_TRUE(aufzeichnung->ausstehendText().startsWith("Ein Spiel wartet noch"));
   ASSERT_EQ(frage.fehlerMeldungen.size(), 1);
   EXPECT_EQ(frage.fehlerMeldungen[0], "Die Statistik wurde von einer neueren Version von Knobelfux angelegt; diese Version "
                               "schreibt nichts hinein.");
-  EXPECT_EQ(alle().size(), 1u) << "read as it is";
 }
 
 }  // namespace

@@ -425,16 +425,22 @@ protected:
   }
 };
 
+// Playing needs no store: a damaged one is found when the games go into it – here as the
+// program closes – set aside, and told of once.
 TEST_F(BeschaedigteStatistik, TheGameGoesOnAndThePlayerIsToldOnce)
 {
   spieleBekanntesSpiel();
-  ASSERT_EQ(frage->fehlerMeldungen.size(), 1u);
-  EXPECT_TRUE(frage->fehlerMeldungen[0].contains("beiseitegelegt")) << frage->fehlerMeldungen[0].toStdString();
   EXPECT_EQ(frage->informationen.size(), 1u) << "the end message as always";
   EXPECT_EQ(z().spiel().zeile, 0u);
+  vierStellen();
+  rate({5, 6, 7, 8, 0, 0});
+  rate({1, 2, 3, 4, 0, 0});
+  EXPECT_TRUE(frage->fehlerMeldungen.empty());
+  EXPECT_EQ(z().aufzeichnung().speicher().ausstehend(), 2u) << "both games wait on disk";
 
-  spieleBekanntesSpiel();
-  EXPECT_EQ(frage->fehlerMeldungen.size(), 1u);
+  EXPECT_EQ(z().aufzeichnung().ausstehendText(), QString()) << "nothing left waiting";
+  ASSERT_EQ(frage->fehlerMeldungen.size(), 1u);
+  EXPECT_TRUE(frage->fehlerMeldungen[0].contains("beiseitegelegt")) << frage->fehlerMeldungen[0].toStdString();
   EXPECT_EQ(z().aufzeichnung().speicher().anzahl(), 2u) << "both games in the new file";
   EXPECT_TRUE(QFile::exists(z().aufzeichnung().speicher().beiseitegelegt()));
 }

@@ -306,6 +306,23 @@ TEST_F(StatistikTest, ADamagedFileIsSetAsideAndTheGameGoesIntoANewOne)
   EXPECT_FALSE(zeichneAuf(s, spiel(kSechs, Ergebnis::gewonnen, 5))) << "told once";
 }
 
+// A game for later is on disk beside the store at once – no database is opened for it – and
+// the next reading takes it up, in another run of the program too.
+TEST_F(StatistikTest, AGameForLaterWaitsOnDiskUntilTheStoreIsRead)
+{
+  {
+    Speicher s(pfad());
+    s.merkeVor(spiel(kSechs, Ergebnis::gewonnen, 3, 60, false, 0, 1));
+    s.merkeVor(spiel(kVier, Ergebnis::verloren, 12, 90, false, 0, 2));
+    EXPECT_EQ(s.ausstehend(), 2u);
+    EXPECT_FALSE(QFile::exists(pfad())) << "no database for games alone";
+  }
+  Speicher t(pfad());
+  EXPECT_EQ(t.anzahl(), 2u);
+  EXPECT_EQ(t.ausstehend(), 0u);
+  EXPECT_EQ(t.werte(kSechs).ohneHilfe.gewonnen, 1);
+}
+
 TEST_F(StatistikTest, ALockedOrFullStoreKeepsTheGameUntilItCanBeWritten)
 {
   Speicher s(pfad());
@@ -328,18 +345,17 @@ TEST_F(StatistikTest, ALockedOrFullStoreKeepsTheGameUntilItCanBeWritten)
   QSqlQuery q(StatistikZugang::db(s));
   ASSERT_TRUE(q.exec("PRAGMA page_count") && q.next());
   ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(q.value(0).toInt())));
-  for (int i = 0; i < 500 && st.grund != Stoerung::Grund::voll; ++i)
+  std::size_t gespielt = 2;
+  for (int i = 0; i < 500 && st.grund != Stoerung::Grund::voll; ++i, ++gespielt)
     st = zeichneAuf(s, spiel(kSechs, Ergebnis::aufgegeben, 15, 60, false, 0, 3 + i));
   EXPECT_EQ(st.grund, Stoerung::Grund::voll);
   EXPECT_TRUE(st.text.contains("kein Platz"));
-  const std::size_t wartend = s.ausstehend();
-  EXPECT_GE(wartend, 1u);
+  EXPECT_GE(s.ausstehend(), 1u);
 
   ASSERT_TRUE(q.exec("PRAGMA max_page_count = 1000000"));
-  const std::size_t vorher = s.anzahl();
   EXPECT_FALSE(zeichneAuf(s, spiel(kSechs, Ergebnis::gewonnen, 2, 60, false, 0, 999)));
   EXPECT_EQ(s.ausstehend(), 0u);
-  EXPECT_EQ(s.anzahl(), vorher + wartend + 1) << "nothing lost";
+  EXPECT_EQ(s.anzahl(), gespielt + 1 + 1) << "nothing lost: ours and the other program's";
   EXPECT_EQ(s.werte(kVier).ohneHilfe.verloren, 1) << "the other program's game is there too";
 }
 
