@@ -5,7 +5,8 @@
 #   -DAUS=<file.cpp> -DORDNER=<game/buch>
 set(inhalt "// Generated from game/buch/ by cmake/KnobelfuxBuch.cmake: do not edit.\n#include <string_view>\n\nnamespace kf {\n")
 foreach(eintrag kBuch4Ohne=4-ohne kBuch4Doppelt=4-doppelt kBuch6Ohne=6-ohne kBuch6Doppelt=6-doppelt
-                kBuch4Doppelt0012=4-doppelt-0012 kBuch4Doppelt0011=4-doppelt-0011)
+                kBuch4Doppelt0012=4-doppelt-0012 kBuch4Doppelt0011=4-doppelt-0011
+                kBuch4Doppelt0000=4-doppelt-0000)
   string(REPLACE "=" ";" teile "${eintrag}")
   list(GET teile 0 name)
   list(GET teile 1 datei)

@@ -18,6 +18,7 @@ extern const std::string_view kBuch6Ohne;
 extern const std::string_view kBuch6Doppelt;
 extern const std::string_view kBuch4Doppelt0012;
 extern const std::string_view kBuch4Doppelt0011;
+extern const std::string_view kBuch4Doppelt0000;
 
 namespace {
 
@@ -192,6 +193,7 @@ std::span<Buch> buecher()
       {4, false, false, &kBuch4Ohne, {}, {}},       {4, true, false, &kBuch4Doppelt, {}, {}},
       {6, false, false, &kBuch6Ohne, {}, {}},       {6, true, false, &kBuch6Doppelt, {}, {}},
       {4, true, true, &kBuch4Doppelt0012, {}, {}}, {4, true, true, &kBuch4Doppelt0011, {}, {}},
+      {4, true, true, &kBuch4Doppelt0000, {}, {}},
   };
   return alle;
 }

@@ -89,13 +89,13 @@ TEST(Eroeffnungsbuch, FollowsRowsWithTheDigitsRenamed)
 }
 
 // A first guess of a book with the digits renamed plays exactly as the book states, over
-// every secret: 1234 as the book's 0123 (four digits without repeats), 1123 and 1122 as the
-// books for players who open with 0012 or 0011 (four digits with repeats), which never open
-// a game themselves.
+// every secret: 1234 as the book's 0123 (four digits without repeats), 1123, 1122 and 5555
+// as the books for players who open with 0012, 0011 or 0000 (four digits with repeats),
+// which never open a game themselves.
 TEST(Eroeffnungsbuch, ARenamedOpeningPlaysAsTheBook)
 {
   const auto neben = kf::nebenbuecher({4, true});
-  ASSERT_EQ(neben.size(), 2u);
+  ASSERT_EQ(neben.size(), 3u);
   for (const kf::Eroeffnungsbuch* buch : neben)
     EXPECT_NE(kf::buchTipp({4, true}, {}), buch->tipp({}));
   EXPECT_TRUE(kf::nebenbuecher({6, true}).empty());
@@ -105,7 +105,8 @@ TEST(Eroeffnungsbuch, ARenamedOpeningPlaysAsTheBook)
     const kf::Eroeffnungsbuch* buch;
   } faelle[] = {{{4, false}, "1234", kf::eroeffnungsbuch({4, false})},
                 {{4, true}, "1123", neben[0]},
-                {{4, true}, "1122", neben[1]}};
+                {{4, true}, "1122", neben[1]},
+                {{4, true}, "5555", neben[2]}};
   for (const auto& fall : faelle) {
     const kf::Vorrat& vorrat = kf::Vorrat::von(fall.aufbau);
     std::vector<std::uint32_t> alle(vorrat.groesse());
