@@ -3,7 +3,7 @@
 // buch.cpp: works out the solver's opening book for one setup and writes it to stdout.
 //
 //   knobelfux_buch <ziffern> <ohne|doppelt> suche [breite] [alle]
-//   knobelfux_buch <ziffern> <ohne|doppelt> rollouts [breite] [tiefe] [erster Tipp]
+//   knobelfux_buch <ziffern> <ohne|doppelt> rollouts [breite] [tiefe] [erster Tipp] [teile]
 //
 // suche: the fewest guesses in all, over every secret, by branch and bound. A point of the
 // game with at most `alle` secrets tries every code as its guess (one per way of splitting
@@ -14,7 +14,9 @@
 //
 // rollouts: from the top down to `tiefe` guesses, at each point the guess whose games end
 // soonest when the solver plays every secret of that point to the end, among the solver's
-// own choice and the `breite` guesses that split best.
+// own choice and the `breite` guesses that split best. `teile` (e.g. 30,40) works out only
+// these parts after the first guess; the others are left to the solver, and the book
+// written holds only theirs.
 //
 // Either way the book holds the guess of every point it settled with more than ten
 // secrets left (the solver finds the rest exactly on its own) and states the total of
@@ -438,9 +440,10 @@ int exakt(const kf::Vorrat& vorrat, const kf::Ziffern& erster, Grenzen grenzen, 
 // that split those secrets best. The solver plays the rollouts without any book.
 class Rollouts {
 public:
-  Rollouts(const kf::Vorrat& vorrat, const kf::Ziffern& erster, std::size_t breite, int tiefe)
+  Rollouts(const kf::Vorrat& vorrat, const kf::Ziffern& erster, std::size_t breite, int tiefe,
+           std::set<std::string> nur = {})
       : vorrat_(vorrat), codes_(kf::codetabelle(vorrat)), breite_(breite), tiefe_(tiefe),
-        sieg_(kf::wertung::sieg(vorrat.aufbau().ziffern))
+        sieg_(kf::wertung::sieg(vorrat.aufbau().ziffern)), nur_(std::move(nur))
   {
     const auto klassen = klassenNachErstemTipp(vorrat, erster);
     for (std::uint32_t c = 0; c < vorrat.groesse(); ++c)
@@ -496,7 +499,9 @@ public:
       }
       std::vector<kf::Rateversuch> weiter = bisher;
       weiter.push_back({vorrat_.ziffern(tipp), bewertung(k)});
-      if (pfad != nullptr && teile[k].size() > kf::kBuchAbGeheimzahlen)
+      // Only the parts after the first guess that were asked for, if some were.
+      const bool gewaehlt = !bisher.empty() || nur_.empty() || nur_.contains(schritt(k));
+      if (pfad != nullptr && gewaehlt && teile[k].size() > kf::kBuchAbGeheimzahlen)
         zuege += waehle(weiter, teile[k], *pfad + (pfad->empty() ? "" : ".") + schritt(k));
       else
         zuege += kf::spieleDurch(vorrat_, weiter, teile[k], teile[k], 0, {}, 20, false).zuege;
@@ -581,16 +586,18 @@ private:
   std::size_t breite_;
   int tiefe_;
   unsigned sieg_;
+  std::set<std::string> nur_;  // the parts after the first guess to work out; empty: all
   Menge vertreter_;
   std::vector<Zeile> zeilen_;
   std::size_t gewinn_ = 0;
 };
 
-int rollouts(const kf::Vorrat& vorrat, const kf::Ziffern& erster, std::size_t breite, int tiefe, const char* aufruf)
+int rollouts(const kf::Vorrat& vorrat, const kf::Ziffern& erster, std::size_t breite, int tiefe,
+             std::set<std::string> nur, const char* aufruf)
 {
   const kf::Aufbau aufbau = vorrat.aufbau();
   const auto beginn = std::chrono::steady_clock::now();
-  Rollouts r(vorrat, erster, breite, tiefe);
+  Rollouts r(vorrat, erster, breite, tiefe, std::move(nur));
   const std::uint32_t ersterIndex = *vorrat.index(erster);
   Menge alle(vorrat.groesse());
   std::iota(alle.begin(), alle.end(), 0U);
@@ -621,7 +628,8 @@ int main(int argc, char** argv)
   const bool rollout = argc >= 4 && std::strcmp(argv[3], "rollouts") == 0;
   if (argc < 4 || (!suche && !rollout)) {
     std::fprintf(stderr, "Aufruf: knobelfux_buch <ziffern> <ohne|doppelt> suche [breite] [alle]\n"
-                         "        knobelfux_buch <ziffern> <ohne|doppelt> rollouts [breite] [tiefe] [erster Tipp]\n");
+                         "        knobelfux_buch <ziffern> <ohne|doppelt> rollouts [breite] [tiefe] [erster Tipp] "
+                         "[teile]\n");
     return 2;
   }
   const kf::Aufbau aufbau{std::atoi(argv[1]), std::strcmp(argv[2], "doppelt") == 0};
@@ -647,7 +655,16 @@ int main(int argc, char** argv)
       return 2;
     }
   }
+  std::set<std::string> nur;
+  if (argc > 7) {
+    std::string liste = argv[7];
+    for (std::size_t anfang = 0; anfang <= liste.size();) {
+      const std::size_t komma = std::min(liste.find(',', anfang), liste.size());
+      nur.insert(liste.substr(anfang, komma - anfang));
+      anfang = komma + 1;
+    }
+  }
   if (rollout)
-    return rollouts(vorrat, erster, zahl(4, 4), static_cast<int>(zahl(5, 2)), aufruf.c_str());
+    return rollouts(vorrat, erster, zahl(4, 4), static_cast<int>(zahl(5, 2)), std::move(nur), aufruf.c_str());
   return exakt(vorrat, erster, {zahl(4, 30), zahl(5, 60)}, aufruf.c_str());
 }
