@@ -226,11 +226,9 @@ std::optional<Ziffern> buchTipp(Aufbau aufbau, std::span<const Rateversuch> zeil
   // A book for another first guess never opens the game itself.
   if (zeilen.empty())
     return std::nullopt;
-  for (Buch& b : buecher())
-    if (b.neben && b.ziffern == aufbau.ziffern && b.doppelt == aufbau.doppelt)
-      if (const Eroeffnungsbuch* buch = b.lies())
-        if (auto tipp = buch->tipp(zeilen))
-          return tipp;
+  for (const Eroeffnungsbuch* buch : nebenbuecher(aufbau))
+    if (auto tipp = buch->tipp(zeilen))
+      return tipp;
   return std::nullopt;
 }
 

@@ -110,8 +110,9 @@ public:
   // A newer program's layout: read, never written.
   bool nurLesen() const { return nurLesen_; }
   // Opens the database now: a damaged or foreign file is set aside (see nimmHinweis), an
-  // older layout brought up to date. Readers with stores of their own on other threads then
-  // find it ready and never do either themselves. Throws the fault that stopped it.
+  // older layout brought up to date, the games still waiting written. Readers with stores of
+  // their own on other threads then find it ready and never do any of it themselves. Throws
+  // the fault that stopped the opening.
   void oeffneVorab() { oeffneZumLesen(); }
   // Closes the database; the next operation opens it again. A program that records a game
   // now and then holds no connection, and none of SQLite's caches, between games.

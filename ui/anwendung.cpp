@@ -29,13 +29,15 @@ KfAnwendung::Melder& aktuellerMelder()
 
 namespace {
 
+constexpr std::size_t kGrosserBlock = 64 * 1024;
+
 // Large blocks straight from the system and back to it when freed. The solver's sets of
 // secrets and samples (up to a few MB, made on its job threads) otherwise stay with the
 // allocator after every Tipp, and the program keeps the memory of its largest search.
 bool gibGrosseBloeckeZurueck()
 {
 #if defined(__GLIBC__)
-  return mallopt(M_MMAP_THRESHOLD, 64 * 1024) == 1;
+  return mallopt(M_MMAP_THRESHOLD, static_cast<int>(kGrosserBlock)) == 1;
 #else
   return true;
 #endif
@@ -52,8 +54,6 @@ bool gibGrosseBloeckeZurueck()
 // both stay malloc and free, so a block may be freed by any part of the program.
 #if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE) && !defined(__SANITIZE_ADDRESS__)
 namespace {
-
-constexpr std::size_t kGrosserBlock = 64 * 1024;  // the threshold set above
 
 void* neuerBlock(std::size_t n) noexcept
 {

@@ -86,11 +86,8 @@ QFunctionPointer tuer(const char* modul, const char* name, QString& grund)
   // A module left over from another version of the program is never called.
   using Version = const char* (*)();
   const auto version = reinterpret_cast<Version>(m.tuer("knobelfux_modulversion"));
-  if (version == nullptr || std::strcmp(version(), KNOBELFUX_VERSION) != 0) {
-    grund = QStringLiteral("Ein Teil des Programms passt nicht zu dieser Version (lib%1.so).").arg(QLatin1String(modul));
-    return nullptr;
-  }
-  const QFunctionPointer f = m.tuer(name);
+  const QFunctionPointer f =
+      version != nullptr && std::strcmp(version(), KNOBELFUX_VERSION) == 0 ? m.tuer(name) : nullptr;
   if (f == nullptr)
     grund = QStringLiteral("Ein Teil des Programms passt nicht zu dieser Version (lib%1.so).").arg(QLatin1String(modul));
   return f;

@@ -34,6 +34,15 @@ QString anzahlSatz(int ziffer, int mindestens, int hoechstens)
   return QStringLiteral("Die %1 kommt %2- bis %3-mal vor").arg(ziffer).arg(mindestens).arg(hoechstens);
 }
 
+// Bold or not, while size and family still follow the overview's type (which may get
+// smaller).
+void setzeFett(QLabel* schild, bool fett)
+{
+  QFont f;
+  f.setBold(fett);
+  schild->setFont(f);
+}
+
 // A cell of the overview: a label that draws its own ground and rounded frame. (Style
 // sheets would do the same, but each cell would keep a parsed sheet of its own – some
 // 10 KiB apiece, 70 cells – and a widget with a sheet no longer follows its window's palette.)
@@ -53,11 +62,8 @@ public:
       p.setColor(QPalette::WindowText, schrift);
       setPalette(p);
     }
-    if (font().bold() != fett) {
-      QFont f;  // only the weight: size and family still come from the overview
-      f.setBold(fett);
-      setFont(f);
-    }
+    if (font().bold() != fett)
+      setzeFett(this, fett);
     if (grund != grund_ || rand != rand_) {
       grund_ = grund;
       rand_ = rand;
@@ -90,14 +96,6 @@ Zelle* neuesSchild(QWidget* eltern, const QString& name, const QString& text = {
   return schild;
 }
 
-// Bold, while size and family still follow the overview's type (which may get smaller).
-void machFett(QLabel* schild)
-{
-  QFont f;
-  f.setBold(true);
-  schild->setFont(f);
-}
-
 }  // namespace
 
 ZiffernTafel::ZiffernTafel(QWidget* eltern) : QFrame(eltern)
@@ -114,7 +112,7 @@ ZiffernTafel::ZiffernTafel(QWidget* eltern) : QFrame(eltern)
   spalte->setSpacing(6);
   titel_ = new QLabel(QStringLiteral("Ziffernübersicht"), this);
   titel_->setObjectName(QStringLiteral("lbl_ziffernuebersicht"));
-  machFett(titel_);
+  setzeFett(titel_, true);
   titel_->setToolTip(QStringLiteral("Aus allen Zahlen, die noch zu den gespielten Zeilen passen: welche Ziffern "
                                     "jede Stelle noch haben kann und wie oft jede Ziffer vorkommen kann"));
   spalte->addWidget(titel_);
@@ -151,7 +149,7 @@ ZiffernTafel::ZiffernTafel(QWidget* eltern) : QFrame(eltern)
   for (int d = 0; d < kf::kZiffernwerte; ++d) {
     const auto z = static_cast<std::size_t>(d);
     koepfe_[z] = neuesSchild(this, QStringLiteral("lbl_ziffer_%1").arg(d), QString::number(d));
-    machFett(koepfe_[z]);
+    setzeFett(koepfe_[z], true);
     koepfe_[z]->setAccessibleName(QStringLiteral("Ziffer %1").arg(d));
     gitter->addWidget(koepfe_[z], kZeileKopf, d + 1);
   }
