@@ -52,6 +52,7 @@ bool Aufzeichnung::tagGespielt(const kf::Datum& datum)
     // the store decides again when the game is recorded
   }
   speicher_.gibFrei();
+  melde(speicher_.nimmHinweis());  // a damaged file set aside on the way
   return gespielt;
 }
 

@@ -59,6 +59,8 @@ void Tfrm_main::act_rueckblickExecute()
       return;
     }
     aufzeichnung_->speicher().gibFrei();  // the review itself reads nothing more
+    if (const kf::statistik::Stoerung hinweis = aufzeichnung_->speicher().nimmHinweis())
+      frage_->fehler(hinweis.text);  // a damaged file set aside on the way
   }
   if (!letztes) {
     frage_->information(QStringLiteral("Es gibt noch kein beendetes Spiel für einen Rückblick."));

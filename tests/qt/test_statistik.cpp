@@ -445,6 +445,16 @@ TEST_F(BeschaedigteStatistik, TheGameGoesOnAndThePlayerIsToldOnce)
   EXPECT_TRUE(QFile::exists(z().aufzeichnung().speicher().beiseitegelegt()));
 }
 
+// The Rückblick of an earlier run reads the store: a damaged one is set aside and told of.
+TEST_F(BeschaedigteStatistik, TheRueckblickOfAnEarlierRunTellsOfADamagedFile)
+{
+  z().act_rueckblick()->trigger();
+  ASSERT_EQ(frage->fehlerMeldungen.size(), 1u);
+  EXPECT_TRUE(frage->fehlerMeldungen[0].contains("beiseitegelegt")) << frage->fehlerMeldungen[0].toStdString();
+  ASSERT_EQ(frage->informationen.size(), 1u);
+  EXPECT_EQ(frage->informationen[0], "Es gibt noch kein beendetes Spiel für einen Rückblick.");
+}
+
 // The Statistik opened on a damaged file sets it aside once and says so once, however fast
 // the group is changed while the figures are read.
 TEST_F(BeschaedigteStatistik, TheStatistikSetsItAsideOnceWhileTheGroupChanges)
