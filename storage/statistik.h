@@ -99,6 +99,8 @@ public:
   void merkeVor(const Eintrag& eintrag);
   // Games on the waiting list.
   std::size_t ausstehend() const;
+  // Games that wait in this process only, because not even the list could take them.
+  std::size_t nurImSpeicher() const { return notfall_.size(); }
   // Writes the waiting games, if any; throws the fault that stopped it.
   void schreibeAusstehende();
   // What the player should hear of something that happened on the way although the

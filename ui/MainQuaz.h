@@ -52,6 +52,9 @@ public:
   // The desktop's session manager is about to log out: the game and the settings are
   // written now, without a question and without holding up the logout.
   void sichereFuerAbmeldung();
+  // The Statistik and the Rückblick run in this program started again, in a process of
+  // their own (see auswertungsprozess.h); without one (the tests) in this process.
+  void setzeAuswertungsprogramm(const QString& programm);
 
   // Designed client size.
   static constexpr int kBreite = 473;
@@ -99,6 +102,9 @@ private:
   void act_tippExecute();
   void act_statistikExecute();
   void act_rueckblickExecute();
+  // The Statistik (or the Rückblick) in the process of its own; false where it has to be
+  // shown here.
+  bool zeigeAuswertungExtern(bool statistik);
   void act_tagesspielExecute();
   void act_nummerExecute();
   void act_teilenExecute();
@@ -159,6 +165,7 @@ private:
   int endZeile_ = -1;  // the row that ended the game, while its message is shown
   QPointer<QWidget> hilfefenster_;  // the help module's window
   std::unique_ptr<Aufzeichnung> aufzeichnung_;  // every game into the statistics
+  QString auswertungsprogramm_;                 // the program the Statistik runs in, if any
   std::unique_ptr<Sicherung> sicherung_;        // the recovery copy of the game on the board
   bool sitzungEndet_ = false;                   // a logout or a signal: no more questions
   bool beendet_ = false;                        // beendeSofort() has run

@@ -5,6 +5,7 @@
 
 #include "MainQuaz.h"
 #include "anwendung.h"
+#include "auswertungsprozess.h"
 #include "fehler.h"
 #include "hilfethema.h"
 #include "kommandozeile.h"
@@ -77,6 +78,10 @@ int main(int argc, char* argv[])
   // Help, the version and a command line that cannot be followed are answered at once,
   // before any window appears.
   const Startwunsch wunsch = leseKommandozeile(QApplication::arguments());
+  if (wunsch.art == Startwunsch::Art::auswertung) {
+    QObject::connect(&signale, &Beendensignale::beenden, qApp, [] { QCoreApplication::exit(0); });
+    return fuehreAuswertungAus();
+  }
   if (wunsch.art != Startwunsch::Art::spielen) {
     QFile aus;
     const bool fehlerhaft = wunsch.art == Startwunsch::Art::fehler;
@@ -97,6 +102,7 @@ int main(int argc, char* argv[])
     splashZeit.start();
 
     auto frm_main = std::make_unique<Tfrm_main>();
+    frm_main->setzeAuswertungsprogramm(QCoreApplication::applicationFilePath());
 
     // The system ends the program: the game is kept for the next start, nobody is asked.
     QObject::connect(&signale, &Beendensignale::beenden, frm_main.get(), &Tfrm_main::beendeSofort);

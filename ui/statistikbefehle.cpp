@@ -1,16 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Pragwerk
 // SPDX-License-Identifier: GPL-3.0-or-later
 // statistikbefehle.cpp: the main window's commands of the statistics – the Statistik window
-// and the review of the last finished game.
+// and the review of the last finished game, in a process of their own where it can be
+// started, else here.
 #include "MainQuaz.h"
 
 #include "aufzeichnung.h"
-#include "fehler.h"
-#include "module.h"
-
-#include <QDialog>
-
-#include <memory>
+#include "auswertungsprozess.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -29,52 +25,52 @@ void gibSpeicherZurueck()
 
 }  // namespace
 
+void Tfrm_main::setzeAuswertungsprogramm(const QString& programm)
+{
+  auswertungsprogramm_ = programm;
+}
+
+bool Tfrm_main::zeigeAuswertungExtern(bool statistik)
+{
+  // Games that not even the waiting list could take are only in this process: the store
+  // must see them here.
+  if (auswertungsprogramm_.isEmpty() || aufzeichnung_->speicher().nurImSpeicher() > 0)
+    return false;
+  Auswertungsauftrag auftrag;
+  auftrag.art = statistik ? Auswertungsauftrag::Art::statistik : Auswertungsauftrag::Art::rueckblick;
+  auftrag.datei = aufzeichnung_->speicher().datei();
+  auftrag.optionen = partie_.optionen();
+  auftrag.ueber = frameGeometry();
+  auftrag.fenster = static_cast<quint64>(winId());
+  if (!statistik)
+    auftrag.spiel = aufzeichnung_->letztesBeendetes();
+  switch (zeigeImEigenenProzess(auswertungsprogramm_, auftrag, this)) {
+  case Auswertungsende::nichtGestartet:
+    return false;
+  case Auswertungsende::abgestuerzt:
+    frage_->fehler(statistik ? QStringLiteral("Die Statistik wurde unerwartet beendet. Die Spiele darin sind erhalten.")
+                             : QStringLiteral("Der Rückblick wurde unerwartet beendet."));
+    return true;
+  case Auswertungsende::geschlossen:
+    return true;
+  }
+  return true;
+}
+
 void Tfrm_main::act_statistikExecute()
 {
-  QString grund;
-  const auto statistik = modul::lade<modul::Statistikfenster>(modul::kAuswertung, "knobelfux_statistikfenster", grund);
-  if (statistik == nullptr) {
-    frage_->fehler(QStringLiteral("Die Statistik kann nicht gezeigt werden: ") + grund);
+  if (zeigeAuswertungExtern(true))
     return;
-  }
-  {
-    const std::unique_ptr<QDialog> dlg(statistik(aufzeichnung_->speicher(), *frage_, partie_.optionen(), this));
-    frage_->modal(*dlg);
-  }
-  aufzeichnung_->speicher().gibFrei();
+  zeigeStatistik(aufzeichnung_->speicher(), *frage_, partie_.optionen(), this);
   gibSpeicherZurueck();
 }
 
 void Tfrm_main::act_rueckblickExecute()
 {
+  if (zeigeAuswertungExtern(false))
+    return;
   // The last game won or lost: of this run if there was one (even when the store could not
   // take it), otherwise the newest in the store.
-  std::optional<kf::statistik::Eintrag> letztes = aufzeichnung_->letztesBeendetes();
-  if (!letztes) {
-    try {
-      letztes = aufzeichnung_->speicher().letztesBeendetes();
-    } catch (const kf::Fehler& e) {
-      aufzeichnung_->speicher().gibFrei();
-      frage_->fehler(QString::fromUtf8(e.what()) + QStringLiteral(" Der Rückblick kann nicht gezeigt werden."));
-      return;
-    }
-    aufzeichnung_->speicher().gibFrei();  // the review itself reads nothing more
-    if (const kf::statistik::Stoerung hinweis = aufzeichnung_->speicher().nimmHinweis())
-      frage_->fehler(hinweis.text);  // a damaged file set aside on the way
-  }
-  if (!letztes) {
-    frage_->information(QStringLiteral("Es gibt noch kein beendetes Spiel für einen Rückblick."));
-    return;
-  }
-  QString grund;
-  const auto rueckblick = modul::lade<modul::Rueckblickfenster>(modul::kAuswertung, "knobelfux_rueckblickfenster", grund);
-  if (rueckblick == nullptr) {
-    frage_->fehler(QStringLiteral("Der Rückblick kann nicht gezeigt werden: ") + grund);
-    return;
-  }
-  {
-    const std::unique_ptr<QDialog> dlg(rueckblick(*letztes, this));
-    frage_->modal(*dlg);
-  }
+  zeigeRueckblick(aufzeichnung_->speicher(), *frage_, aufzeichnung_->letztesBeendetes(), this);
   gibSpeicherZurueck();
 }

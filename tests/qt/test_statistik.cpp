@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Pragwerk
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Statistik and Rückblick windows, opened through their commands.
+#include "auswertungsprozess.h"
 #include "fenster.h"
 #include "rueckblick_dlg.h"
 #include "statistik_dlg.h"
@@ -8,6 +9,10 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTimer>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -553,6 +558,125 @@ TEST_F(FeindlicheStatistik, StatistikAndRueckblickShowTheGoodGameAndSaySoOfTheRe
   z().act_rueckblick()->trigger();
   EXPECT_EQ(frage->dialogNamen.back(), "dlg_rueckblick");
   EXPECT_TRUE(frage->fehlerMeldungen.empty());
+}
+
+
+// The Statistik and the Rückblick in a process of their own: the program started again.
+class AuswertungImProzess : public StatistikFenster {
+protected:
+  QProcess* prozess() { return fenster->findChild<QProcess*>("auswertung"); }
+
+  // A stand-in for the program: a shell script.
+  QString skript(const QByteArray& text)
+  {
+    const QString datei = ordner.filePath("programm");
+    QFile f(datei);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\n" + text + "\n");
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return datei;
+  }
+
+  QTemporaryDir ordner;
+};
+
+TEST_F(AuswertungImProzess, TheStatistikRunsApartAndTheGameTakesNoInputMeanwhile)
+{
+  spieleBekanntesSpiel();  // waits beside the store: nothing of SQLite here
+  const QString warteliste = kf::statistik::Speicher::standardDatei() + ".warteliste";
+  ASSERT_TRUE(QFile::exists(warteliste));
+  fenster->setzeAuswertungsprogramm(QStringLiteral(KNOBELFUX_PROGRAMM));
+
+  const std::size_t dialoge = frage->dialogNamen.size();
+  bool gesperrt = false;
+  QTimer::singleShot(0, [&] {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return prozess() && prozess()->property("gezeigt").toBool(); }, 20000));
+    // Its reading took the waiting game into the store.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(warteliste); }, 10000));
+    // A key to the game's window does nothing while the Statistik is open.
+    QTest::keyClick(fenster.get(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(fenster.get(), Qt::Key_T, Qt::ControlModifier);
+    gesperrt = frage->dialogNamen.size() == dialoge && !spielDialog->isVisible();
+    prozess()->terminate();  // what closing it does, from here
+  });
+  QTest::keyClick(fenster.get(), Qt::Key_A, Qt::AltModifier);  // the tab Anwendung
+  z().act_statistik()->trigger();
+  EXPECT_TRUE(gesperrt);
+  EXPECT_EQ(prozess(), nullptr);
+  EXPECT_TRUE(frage->fehlerMeldungen.empty()) << frage->fehlerMeldungen.front().toStdString();
+  EXPECT_EQ(kf::statistik::Speicher(kf::statistik::Speicher::standardDatei()).anzahl(), 1U);
+
+  // And afterwards it does again.
+  frage->dialoge.push_back([](QDialog&) { return int(QDialog::Rejected); });
+  fenster->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+  QTest::keyClick(fenster.get(), Qt::Key_A, Qt::ControlModifier);
+  ASSERT_EQ(frage->dialogNamen.size(), dialoge + 1);
+  EXPECT_EQ(frage->dialogNamen.back(), "dlg_spiel");
+}
+
+TEST_F(AuswertungImProzess, WhereTheProgramCannotRunItIsShownHereAndACrashIsTold)
+{
+  spieleBekanntesSpiel();
+  const std::size_t dialoge = frage->dialogNamen.size();
+  fenster->setzeAuswertungsprogramm(ordner.filePath("fehlt"));
+  frage->dialoge.push_back([](QDialog& d) {
+    EXPECT_EQ(d.objectName(), "dlg_statistik");
+    return int(QDialog::Rejected);
+  });
+  z().act_statistik()->trigger();
+  ASSERT_EQ(frage->dialogNamen.size(), dialoge + 1);
+
+  fenster->setzeAuswertungsprogramm(skript("kill -SEGV $$"));
+  z().act_rueckblick()->trigger();
+  ASSERT_EQ(frage->fehlerMeldungen.size(), 1U);
+  EXPECT_EQ(frage->fehlerMeldungen[0], "Der Rückblick wurde unerwartet beendet.");
+  EXPECT_EQ(frage->dialogNamen.size(), dialoge + 1);
+}
+
+TEST_F(AuswertungImProzess, TheClipboardOfTheOtherProcessStaysWithTheGame)
+{
+  // "Ergebnis teilen" in the Rückblick over there: its text must outlive that process.
+  fenster->setzeAuswertungsprogramm(skript("read auftrag; echo gezeigt; echo ablage $(printf '%s' 'Knobelfux 4/12 ●●○○' | base64 -w0)"));
+  QGuiApplication::clipboard()->clear();
+  z().act_rueckblick()->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "Knobelfux 4/12 ●●○○");
+}
+
+TEST(Auswertungsauftrag, TheOrderReadsBackWholeAndNothingElseReadsAsOne)
+{
+  Auswertungsauftrag a;
+  a.art = Auswertungsauftrag::Art::rueckblick;
+  a.datei = QStringLiteral("/tmp/ä b/statistik.sqlite");
+  a.optionen = {12, 4, true, false};
+  a.ueber = QRect(-20, 30, 473, 648);
+  a.fenster = 0x1c00007;
+  kf::statistik::Eintrag e;
+  e.ende = QDateTime(QDate(2026, 12, 17), QTime(16, 22, 5));
+  e.optionen = a.optionen.ohneUhr();
+  e.ergebnis = kf::statistik::Ergebnis::gewonnen;
+  e.sekunden = 33;
+  e.geheim = {1, 2, 3, 4, 0, 0};
+  e.zeilen = {{{5, 6, 7, 8, 0, 0}, {0, 0}}, {{1, 2, 3, 4, 0, 0}, {0, 4}}};
+  a.spiel = e;
+
+  const auto b = Auswertungsauftrag::ausText(a.alsText());
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->art, a.art);
+  EXPECT_EQ(b->datei, a.datei);
+  EXPECT_EQ(b->optionen, a.optionen);
+  EXPECT_EQ(b->ueber, a.ueber);
+  EXPECT_EQ(b->fenster, a.fenster);
+  ASSERT_TRUE(b->spiel);
+  EXPECT_EQ(b->spiel->ende, e.ende);
+  EXPECT_EQ(b->spiel->geheim, e.geheim);
+  EXPECT_EQ(b->spiel->zeilen.size(), 2U);
+
+  for (const QByteArray& falsch : {QByteArray(), QByteArray("{}"), QByteArray("gezeigt"),
+                                   a.alsText().replace("rueckblick", "loeschen"),
+                                   a.alsText().replace("\"ziffern\":4", "\"ziffern\":5")})
+    EXPECT_FALSE(Auswertungsauftrag::ausText(falsch)) << falsch.toStdString();
 }
 
 }  // namespace
