@@ -4,6 +4,7 @@
 //
 //   knobelfux_buch <ziffern> <ohne|doppelt> suche [breite] [alle]
 //   knobelfux_buch <ziffern> <ohne|doppelt> rollouts [breite] [tiefe] [erster Tipp] [teile]
+//   knobelfux_buch <ziffern> <ohne|doppelt> mische <buch> [buch ...]
 //
 // suche: the fewest guesses in all, over every secret, by branch and bound. A point of the
 // game with at most `alle` secrets tries every code as its guess (one per way of splitting
@@ -17,6 +18,9 @@
 // own choice and the `breite` guesses that split best. `teile` (e.g. 30,40) works out only
 // these parts after the first guess; the others are left to the solver, and the book
 // written holds only theirs.
+//
+// mische: the parts after the first guess, each from the given book that needs the fewest
+// guesses there (books made part by part, or by different searches, put together).
 //
 // Either way the book holds the guess of every point it settled with more than ten
 // secrets left (the solver finds the rest exactly on its own) and states the total of
@@ -39,6 +43,7 @@
 #include <map>
 #include <mutex>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -620,16 +625,163 @@ int rollouts(const kf::Vorrat& vorrat, const kf::Ziffern& erster, std::size_t br
                static_cast<double>(summe) / static_cast<double>(vorrat.groesse()), sekunden);
   return 0;
 }
+
+// mische: the books given (files, all with the same first guess) part by part after the
+// first guess: every secret of a part played with each book's guesses while it has them
+// and the solver's after, and each part taken from the book that needs the fewest
+// guesses there. So a long search can work out a few parts at a time and each result is
+// kept as soon as it beats what is there.
+struct Gelesenes {
+  std::string name;
+  kf::Eroeffnungsbuch buch;
+  std::string erster;
+  std::map<std::string, std::vector<Zeile>> teile;  // the lines of each part after the first guess
+};
+
+std::optional<Gelesenes> liesBuch(const char* datei, kf::Aufbau aufbau)
+{
+  std::FILE* f = std::fopen(datei, "r");
+  if (f == nullptr)
+    return std::nullopt;
+  std::string text;
+  char puffer[65536];
+  for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, f)) > 0;)
+    text.append(puffer, n);
+  std::fclose(f);
+  auto buch = kf::Eroeffnungsbuch::lies(text, aufbau);
+  if (!buch)
+    return std::nullopt;
+  Gelesenes g{datei, std::move(*buch), {}, {}};
+  for (std::size_t anfang = 0; anfang < text.size();) {
+    const std::size_t ende = std::min(text.find('\n', anfang), text.size());
+    const std::string zeile = text.substr(anfang, ende - anfang);
+    anfang = ende + 1;
+    const std::size_t luecke = zeile.find(' ');
+    if (zeile.empty() || zeile.front() == '#' || luecke == std::string::npos)
+      continue;
+    const std::string pfad = zeile.substr(0, luecke);
+    if (pfad == "-")
+      g.erster = zeile.substr(luecke + 1);
+    else
+      g.teile[pfad.substr(0, 2)].push_back({pfad, zeile.substr(luecke + 1)});
+  }
+  return g;
+}
+
+// All guesses of the games of `teil` after the rows `bisher`: the book's guess while it
+// has one, then the solver without the book.
+std::size_t mitBuch(const kf::Vorrat& vorrat, const std::vector<kf::Packcode>& codes, const kf::Eroeffnungsbuch& buch,
+                    const std::vector<kf::Rateversuch>& bisher, const Menge& teil)
+{
+  const auto tipp = buch.tipp(bisher);
+  if (!tipp)
+    return kf::spieleDurch(vorrat, bisher, teil, teil, 0, {}, 20, false).zuege;
+  const std::uint32_t g = *vorrat.index(*tipp);
+  std::array<Menge, kSchluessel> teile;
+  for (std::uint32_t s : teil)
+    teile[schluessel(codes[g], codes[s])].push_back(s);
+  const unsigned sieg = kf::wertung::sieg(vorrat.aufbau().ziffern);
+  std::size_t zuege = 0;
+  for (unsigned k = 0; k < kSchluessel; ++k) {
+    if (teile[k].empty())
+      continue;
+    if (k == sieg) {
+      zuege += bisher.size() + 1;
+      continue;
+    }
+    std::vector<kf::Rateversuch> weiter = bisher;
+    weiter.push_back({*tipp, kf::wertung::bewertung(k)});
+    zuege += mitBuch(vorrat, codes, buch, weiter, teile[k]);
+  }
+  return zuege;
+}
+
+int mische(const kf::Vorrat& vorrat, const std::vector<const char*>& dateien, const char* aufruf)
+{
+  const kf::Aufbau aufbau = vorrat.aufbau();
+  std::vector<Gelesenes> buecher;
+  for (const char* datei : dateien) {
+    auto g = liesBuch(datei, aufbau);
+    if (!g || g->erster.empty()) {
+      std::fprintf(stderr, "%s ist kein Buch dieser Einstellung.\n", datei);
+      return 2;
+    }
+    if (!buecher.empty() && g->erster != buecher.front().erster) {
+      std::fprintf(stderr, "%s beginnt nicht mit %s.\n", datei, buecher.front().erster.c_str());
+      return 2;
+    }
+    buecher.push_back(std::move(*g));
+  }
+  const auto beginn = std::chrono::steady_clock::now();
+  const auto codes = kf::codetabelle(vorrat);
+  kf::Ziffern erster{};
+  for (std::size_t i = 0; i < buecher.front().erster.size(); ++i)
+    erster[i] = static_cast<std::uint32_t>(buecher.front().erster[i] - '0');
+  const std::uint32_t e = *vorrat.index(erster);
+  std::array<Menge, kSchluessel> teile;
+  for (std::uint32_t s = 0; s < vorrat.groesse(); ++s)
+    teile[schluessel(codes[e], codes[s])].push_back(s);
+  const unsigned sieg = kf::wertung::sieg(aufbau.ziffern);
+  std::size_t summe = 0;
+  std::vector<Zeile> zeilen;
+  for (unsigned k = 0; k < kSchluessel; ++k) {
+    if (teile[k].empty())
+      continue;
+    if (k == sieg) {
+      summe += 1;
+      continue;
+    }
+    const kf::Bewertung b = kf::wertung::bewertung(k);
+    const std::string schritt = std::to_string(b.gut) + std::to_string(b.richtig);
+    const std::vector<kf::Rateversuch> bisher{{erster, b}};
+    std::size_t bestes = std::numeric_limits<std::size_t>::max();
+    const Gelesenes* bester = nullptr;
+    std::string vergleich;
+    for (const Gelesenes& g : buecher) {
+      // Books without lines for this part all leave it to the solver: count that once.
+      if (!g.teile.contains(schritt) && bester != nullptr && !bester->teile.contains(schritt))
+        continue;
+      const std::size_t z = mitBuch(vorrat, codes, g.buch, bisher, teile[k]);
+      vergleich += " " + std::to_string(z);
+      if (z < bestes) {
+        bestes = z;
+        bester = &g;
+      }
+    }
+    summe += bestes;
+    if (auto it = bester->teile.find(schritt); it != bester->teile.end())
+      zeilen.insert(zeilen.end(), it->second.begin(), it->second.end());
+    std::fprintf(stderr, "  %s (%zu):%s – aus %s\n", schritt.c_str(), teile[k].size(), vergleich.c_str(),
+                 bester->name.c_str());
+  }
+  const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
+  std::printf("# Eröffnungsbuch von Knobelfux: %d Ziffern, %s\n", aufbau.ziffern,
+              aufbau.doppelt ? "doppelte erlaubt" : "keine doppelten");
+  std::printf("# Gemacht mit: knobelfux_buch %s (%.0f s)\n", aufruf, sekunden);
+  std::printf("# Summe %zu über %zu Geheimzahlen, Mittel %.4f\n", summe, vorrat.groesse(),
+              static_cast<double>(summe) / static_cast<double>(vorrat.groesse()));
+  std::printf("# Jede Zeile: die Bewertungen bisher (gut, richtig je Zeile, durch Punkte getrennt;\n"
+              "# \"-\" vor dem ersten Zug) und der Tipp an dieser Stelle.\n");
+  std::printf("- %s\n", buecher.front().erster.c_str());
+  std::sort(zeilen.begin(), zeilen.end(), [](const Zeile& a, const Zeile& b) { return a.pfad < b.pfad; });
+  for (const Zeile& z : zeilen)
+    std::printf("%s %s\n", z.pfad.c_str(), z.tipp.c_str());
+  std::fprintf(stderr, "Summe %zu, Mittel %.4f, %.0f s\n", summe,
+               static_cast<double>(summe) / static_cast<double>(vorrat.groesse()), sekunden);
+  return 0;
+}
 }  // namespace
 
 int main(int argc, char** argv)
 {
   const bool suche = argc >= 4 && std::strcmp(argv[3], "suche") == 0;
   const bool rollout = argc >= 4 && std::strcmp(argv[3], "rollouts") == 0;
-  if (argc < 4 || (!suche && !rollout)) {
+  const bool mischen = argc >= 5 && std::strcmp(argv[3], "mische") == 0;
+  if (argc < 4 || (!suche && !rollout && !mischen)) {
     std::fprintf(stderr, "Aufruf: knobelfux_buch <ziffern> <ohne|doppelt> suche [breite] [alle]\n"
                          "        knobelfux_buch <ziffern> <ohne|doppelt> rollouts [breite] [tiefe] [erster Tipp] "
-                         "[teile]\n");
+                         "[teile]\n"
+                         "        knobelfux_buch <ziffern> <ohne|doppelt> mische <buch> [buch ...]\n");
     return 2;
   }
   const kf::Aufbau aufbau{std::atoi(argv[1]), std::strcmp(argv[2], "doppelt") == 0};
@@ -637,6 +789,8 @@ int main(int argc, char** argv)
   std::string aufruf;
   for (int i = 1; i < argc; ++i)
     aufruf += std::string(i > 1 ? " " : "") + argv[i];
+  if (mischen)
+    return mische(vorrat, std::vector<const char*>(argv + 4, argv + argc), aufruf.c_str());
   const auto zahl = [&](int i, std::size_t sonst) {
     return argc > i ? static_cast<std::size_t>(std::atoll(argv[i])) : sonst;
   };
