@@ -4,6 +4,7 @@
 // Statistik window over 100 000 recorded games (the window's own thread held ≤ 50 ms, the
 // figures read on another, ≤ 150 ms the aim), and the review of a 15-row six-digit game
 // (≤ 300 ms; the solver's counts come in the background after it).
+#include "auswertungsprozess.h"
 #include "rueckblick.h"
 #include "statistik.h"
 #include "statistik_dlg.h"
@@ -11,6 +12,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -139,6 +142,33 @@ void BM_StatistikfensterHaeltAuf(benchmark::State& state)
   }
 }
 BENCHMARK(BM_StatistikfensterHaeltAuf)->Unit(benchmark::kMillisecond);
+
+// As the program shows it: in a process of its own (the program started again), from the
+// start of that process until the figures are on show there.
+void BM_StatistikImEigenenProzessMit100000Spielen(benchmark::State& state)
+{
+  Auswertungsauftrag auftrag;
+  auftrag.datei = grosseStatistik();
+  auftrag.optionen = {15, 6, false, true};
+  for (auto _ : state) {
+    QProcess prozess;
+    prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer uhr;
+    uhr.start();
+    prozess.start(QStringLiteral(KNOBELFUX_PROGRAMM), {QStringLiteral("--auswertung")});
+    prozess.write(auftrag.alsText());
+    prozess.closeWriteChannel();
+    QByteArray gelesen;
+    while (!gelesen.contains("werte\n") && prozess.waitForReadyRead(10000))
+      gelesen += prozess.readAllStandardOutput();
+    state.SetIterationTime(static_cast<double>(uhr.nsecsElapsed()) / 1e9);
+    if (!gelesen.contains("werte\n"))
+      state.SkipWithError("Die Statistik zeigt keine Werte.");
+    prozess.terminate();
+    prozess.waitForFinished(5000);
+  }
+}
+BENCHMARK(BM_StatistikImEigenenProzessMit100000Spielen)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Only the figures, in SQL.
 void BM_WerteEinerSpielartMit100000Spielen(benchmark::State& state)

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -117,27 +118,38 @@ bool spieleMitTipps(Tfrm_main& fenster)
   return zuEnde;
 }
 
-// Opens a window of the Auswertung group by its command and closes it again with Escape once
-// it is drawn.
-void oeffneUndSchliesse(Tfrm_main& fenster, const char* befehl, const char* dialog)
+// Opens a window of the Auswertung group by its command – in the process of its own, as the
+// program does – and closes it again once it is drawn (the Statistik's figures too). Says on
+// stderr how long it took to appear and what the other process holds meanwhile.
+void oeffneUndSchliesse(Tfrm_main& fenster, const char* befehl, const char* warteAuf)
 {
+  QElapsedTimer uhr;
   bool gesehen = false;
   std::function<void(int)> schliesse = [&](int versuche) {
-    QWidget* w = QApplication::activeModalWidget();
-    if (w != nullptr && w->objectName() == QLatin1String(dialog)) {
+    auto* prozess = fenster.findChild<QProcess*>(QStringLiteral("auswertung"));
+    if (prozess != nullptr && prozess->property(warteAuf).toBool()) {
       gesehen = true;
+      const qint64 ms = uhr.elapsed();
       QTest::qWait(300);  // drawn, the chart too
-      QTest::keyClick(w, Qt::Key_Escape);
+      long dort = 0;
+      QFile status(QStringLiteral("/proc/%1/status").arg(prozess->processId()));
+      if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& zeile : status.readAll().split('\n'))
+          if (zeile.startsWith("VmRSS:"))
+            dort = zeile.mid(6).trimmed().split(' ').value(0).toLong();
+      std::fprintf(stderr, "%s: nach %lld ms gezeigt, der eigene Prozess hält %.1f MB\n", befehl, ms, static_cast<double>(dort) / 1024.0);
+      prozess->terminate();
     } else if (versuche > 0) {
-      QTimer::singleShot(10, [&schliesse, versuche] { schliesse(versuche - 1); });
+      QTimer::singleShot(5, [&schliesse, versuche] { schliesse(versuche - 1); });
     }
   };
-  QTimer::singleShot(0, [&] { schliesse(500); });
+  QTimer::singleShot(0, [&] { schliesse(2000); });
+  uhr.start();
   if (auto* aktion = fenster.findChild<QAction*>(QLatin1String(befehl)))
     aktion->trigger();
   QTest::qWait(200);
   if (!gesehen)
-    std::fprintf(stderr, "%s wurde nicht gezeigt.\n", dialog);
+    std::fprintf(stderr, "%s hat nichts gezeigt.\n", befehl);
 }
 
 // One moment, in this process.
@@ -177,8 +189,9 @@ int moment(const std::string& was, int argc, char** argv)
     }
   }
   if (was == "auswertung") {
-    oeffneUndSchliesse(fenster, "act_statistik", "dlg_statistik");
-    oeffneUndSchliesse(fenster, "act_rueckblick", "dlg_rueckblick");
+    fenster.setzeAuswertungsprogramm(QStringLiteral(KNOBELFUX_PROGRAMM));
+    oeffneUndSchliesse(fenster, "act_statistik", "werte");
+    oeffneUndSchliesse(fenster, "act_rueckblick", "gezeigt");
   }
   QTest::qWait(500);
   if (qEnvironmentVariableIsSet("KNOBELFUX_SPEICHER_KARTE"))

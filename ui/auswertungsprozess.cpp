@@ -152,11 +152,20 @@ void fuehreAus(QDialog& dlg, Fensterrueckfrage& frage, const Auswertungsauftrag*
 {
   std::unique_ptr<QWindow> eltern;
   platziere(dlg, platz, eltern);
-  if (platz != nullptr)  // the other process: the main window learns that it is up
-    QTimer::singleShot(0, &dlg, [] {
-      std::fputs("gezeigt\n", stdout);
+  if (platz != nullptr) {  // the other process: the main window learns that it is up
+    const auto sage = [](const char* was) {
+      std::fputs(was, stdout);
       std::fflush(stdout);
-    });
+    };
+    QTimer::singleShot(0, &dlg, [sage] { sage("gezeigt\n"); });
+    // The Statistik (from the module, known here by its signal only): its figures too.
+    if (dlg.metaObject()->indexOfSignal("werteGezeigt()") >= 0) {
+      auto* werte = new QTimer(&dlg);
+      werte->setSingleShot(true);
+      QObject::connect(werte, &QTimer::timeout, werte, [sage] { sage("werte\n"); });
+      QObject::connect(&dlg, SIGNAL(werteGezeigt()), werte, SLOT(start()));
+    }
+  }
   frage.modal(dlg);
 }
 
@@ -227,8 +236,8 @@ Auswertungsende zeigeImEigenenProzess(const QString& programm, const Auswertungs
   QObject::connect(&prozess, &QProcess::readyReadStandardOutput, &prozess, [&prozess] {
     while (prozess.canReadLine()) {
       const QByteArray zeile = prozess.readLine().trimmed();
-      if (zeile == "gezeigt")
-        prozess.setProperty("gezeigt", true);
+      if (zeile == "gezeigt" || zeile == "werte")
+        prozess.setProperty(zeile.constData(), true);
       else if (zeile.startsWith("ablage "))
         QGuiApplication::clipboard()->setText(QString::fromUtf8(QByteArray::fromBase64(zeile.mid(7))));
     }

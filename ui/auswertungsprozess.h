@@ -49,12 +49,14 @@ enum class Auswertungsende {
 // Runs `programm --auswertung` with the order and waits for it to end; the events of this
 // process go on meanwhile (the clock, painting), the player's input to its windows does not.
 // The process is named "auswertung" among the children of `fenster` while it runs, and has
-// the property "gezeigt" once its window is on the screen.
+// the property "gezeigt" once its window is on the screen ("werte" once the Statistik's
+// figures are).
 Auswertungsende zeigeImEigenenProzess(const QString& programm, const Auswertungsauftrag& auftrag, QWidget* fenster);
 
 // The other side: the process started with --auswertung shows what the order on its
 // standard input asks for and returns the exit code. Writes "gezeigt" on its standard
-// output once its window is on the screen.
+// output once its window is on the screen, "werte" once the Statistik's figures are, and
+// "ablage <Base64>" for what it puts on the clipboard.
 int fuehreAuswertungAus();
 
 // What both sides do, in this process or in the other one.

@@ -270,6 +270,7 @@ void Tdlg_statistik::lade()
     liest_ = false;
     gezeigt_ = std::move(g);
     zeige(*gezeigt_);
+    Q_EMIT werteGezeigt();
   };
   leser_.starte(lesen, zeigen, {}, Auftraege::Bindung::frei);
 }

@@ -48,6 +48,12 @@ public:
 
   // The commands of its buttons.
   void zeigeRueckblick(int zeile);
+
+Q_SIGNALS:
+  // The figures read are on show.
+  void werteGezeigt();
+
+public:
   void exportiere();
   void setzeZurueck();
 
