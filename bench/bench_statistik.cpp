@@ -144,12 +144,14 @@ void BM_StatistikfensterHaeltAuf(benchmark::State& state)
 BENCHMARK(BM_StatistikfensterHaeltAuf)->Unit(benchmark::kMillisecond);
 
 // As the program shows it: in a process of its own (the program started again), from the
-// start of that process until the figures are on show there.
+// start of that process until its window is painted (the time) and until the figures are on
+// show there (the counter "werte_ms").
 void BM_StatistikImEigenenProzessMit100000Spielen(benchmark::State& state)
 {
   Auswertungsauftrag auftrag;
   auftrag.datei = grosseStatistik();
   auftrag.optionen = {15, 6, false, true};
+  double werteMs = 0;
   for (auto _ : state) {
     QProcess prozess;
     prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -159,14 +161,20 @@ void BM_StatistikImEigenenProzessMit100000Spielen(benchmark::State& state)
     prozess.write(auftrag.alsText());
     prozess.closeWriteChannel();
     QByteArray gelesen;
-    while (!gelesen.contains("werte\n") && prozess.waitForReadyRead(10000))
+    double gezeigt = 0;
+    while (!gelesen.contains("werte\n") && prozess.waitForReadyRead(10000)) {
       gelesen += prozess.readAllStandardOutput();
-    state.SetIterationTime(static_cast<double>(uhr.nsecsElapsed()) / 1e9);
+      if (gezeigt == 0 && gelesen.contains("gezeigt\n"))
+        gezeigt = static_cast<double>(uhr.nsecsElapsed()) / 1e9;
+    }
+    werteMs += static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+    state.SetIterationTime(gezeigt);
     if (!gelesen.contains("werte\n"))
       state.SkipWithError("Die Statistik zeigt keine Werte.");
     prozess.terminate();
     prozess.waitForFinished(5000);
   }
+  state.counters["werte_ms"] = benchmark::Counter(werteMs / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_StatistikImEigenenProzessMit100000Spielen)->UseManualTime()->Unit(benchmark::kMillisecond);
 
