@@ -38,6 +38,7 @@
 namespace {
 
 constexpr char kKennung[] = "knobelfux-auswertung";
+constexpr int kStummHoechstens = 60000;  // ms until the other process shows a window
 
 // While the other process shows its window: no key, click or wheel reaches ours, and they
 // cannot be closed – as under a modal dialog. Painting, timers and the signals of the
@@ -148,21 +149,43 @@ void platziere(QDialog& dlg, const Auswertungsauftrag* platz, std::unique_ptr<QW
   dlg.move(r.topLeft());
 }
 
+// What the other process tells the main window, a line each.
+void sage(const char* was)
+{
+  std::fputs(was, stdout);
+  std::fflush(stdout);
+}
+
+// The other process: "gezeigt" once the first of its windows – the Statistik, the Rückblick
+// or a message – is painted.
+class Zeigemelder : public QObject {
+public:
+  Zeigemelder() { qApp->installEventFilter(this); }
+  ~Zeigemelder() override { qApp->removeEventFilter(this); }
+  Zeigemelder(const Zeigemelder&) = delete;
+  Zeigemelder& operator=(const Zeigemelder&) = delete;
+
+protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override
+  {
+    if (ereignis->type() == QEvent::Paint && objekt->isWidgetType() && static_cast<QWidget*>(objekt)->isWindow()) {
+      qApp->removeEventFilter(this);
+      QTimer::singleShot(0, qApp, [] { sage("gezeigt\n"); });  // once this painting is done
+    }
+    return false;
+  }
+};
+
 void fuehreAus(QDialog& dlg, Fensterrueckfrage& frage, const Auswertungsauftrag* platz)
 {
   std::unique_ptr<QWindow> eltern;
   platziere(dlg, platz, eltern);
-  if (platz != nullptr) {  // the other process: the main window learns that it is up
-    const auto sage = [](const char* was) {
-      std::fputs(was, stdout);
-      std::fflush(stdout);
-    };
-    QTimer::singleShot(0, &dlg, [sage] { sage("gezeigt\n"); });
+  if (platz != nullptr) {
     // The Statistik (from the module, known here by its signal only): its figures too.
     if (dlg.metaObject()->indexOfSignal("werteGezeigt()") >= 0) {
       auto* werte = new QTimer(&dlg);
       werte->setSingleShot(true);
-      QObject::connect(werte, &QTimer::timeout, werte, [sage] { sage("werte\n"); });
+      QObject::connect(werte, &QTimer::timeout, werte, [] { sage("werte\n"); });
       QObject::connect(&dlg, SIGNAL(werteGezeigt()), werte, SLOT(start()));
     }
   }
@@ -246,6 +269,15 @@ Auswertungsende zeigeImEigenenProzess(const QString& programm, const Auswertungs
     const Eingabesperre sperre;
     QEventLoop schleife;
     QObject::connect(&prozess, &QProcess::finished, &schleife, &QEventLoop::quit);
+    // A process that shows nothing at all would leave the game's window without input for
+    // good: after a minute it is ended (and told as a crash).
+    QTimer stumm;
+    stumm.setSingleShot(true);
+    QObject::connect(&stumm, &QTimer::timeout, &prozess, [&prozess] {
+      if (!prozess.property("gezeigt").toBool())
+        prozess.kill();
+    });
+    stumm.start(kStummHoechstens);
     if (prozess.state() != QProcess::NotRunning)
       schleife.exec();
   }
@@ -282,6 +314,7 @@ int fuehreAuswertungAus()
   });
   QtRueckfrage frage;
   const Hilfetaste hilfe;
+  const Zeigemelder melder;
   kf::statistik::Speicher speicher(auftrag->datei);
   if (auftrag->art == Auswertungsauftrag::Art::statistik)
     zeigeStatistik(speicher, frage, auftrag->optionen, nullptr, &*auftrag);
