@@ -297,24 +297,22 @@ int fuehreAuswertungAus()
 #if defined(__linux__)
   ::prctl(PR_SET_PDEATHSIG, SIGTERM);  // a game killed outright takes its Statistik along
 #endif
+  const Zeigemelder melder;
   QFile ein;
   if (::isatty(STDIN_FILENO) || !ein.open(stdin, QIODevice::ReadOnly)) {
     std::fputs("Die Option --auswertung ist Knobelfux selbst vorbehalten.\n", stderr);
     return kFalscherAufruf;
   }
   const std::optional<Auswertungsauftrag> auftrag = Auswertungsauftrag::ausText(ein.readAll());
-  if (!auftrag) {
-    std::fputs("Der Auftrag für die Statistik ist unlesbar.\n", stderr);
+  if (!auftrag) {  // a program of another version, or a fault: said where the player looks
+    zeigeFehler(nullptr, QStringLiteral("Statistik und Rückblick können nicht gezeigt werden: Der Auftrag des Hauptfensters ist unlesbar."));
     return kFalscherAufruf;
   }
   QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, qApp, [] {
-    const QByteArray text = QGuiApplication::clipboard()->text().toUtf8().toBase64();
-    std::fprintf(stdout, "ablage %s\n", text.constData());
-    std::fflush(stdout);
+    sage(("ablage " + QGuiApplication::clipboard()->text().toUtf8().toBase64() + '\n').constData());
   });
   QtRueckfrage frage;
   const Hilfetaste hilfe;
-  const Zeigemelder melder;
   kf::statistik::Speicher speicher(auftrag->datei);
   if (auftrag->art == Auswertungsauftrag::Art::statistik)
     zeigeStatistik(speicher, frage, auftrag->optionen, nullptr, &*auftrag);
