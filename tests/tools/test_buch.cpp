@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -112,6 +114,50 @@ TEST(Buchwerkzeug, WritesABookWhoseGamesAddUpToItsTotal)
       EXPECT_EQ(s.ohneBuch, 0U);  // the search settles every larger point
     }
   }
+}
+
+// Books made apart put together part by part: never more guesses than the better of them,
+// and the total it states is what the games need.
+TEST(Buchwerkzeug, PutsBooksTogetherPartByPart)
+{
+  const Aufbau aufbau{3, true};
+  const std::string ordner = testing::TempDir();
+  std::vector<std::string> dateien;
+  std::size_t besteSumme = std::numeric_limits<std::size_t>::max();
+  for (const char* methode : {"rollouts 2 2", "rollouts 0 3"}) {
+    const Ausgabe a = rufeAuf(std::string("3 doppelt ") + methode);
+    ASSERT_EQ(a.status, 0) << methode;
+    const auto buch = kf::Eroeffnungsbuch::lies(a.text, aufbau);
+    ASSERT_TRUE(buch && buch->summe()) << methode;
+    besteSumme = std::min(besteSumme, *buch->summe());
+    dateien.push_back(ordner + "/buch-" + std::to_string(dateien.size()) + ".txt");
+    FILE* f = std::fopen(dateien.back().c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs(a.text.c_str(), f);
+    std::fclose(f);
+  }
+  const Ausgabe gemischt = rufeAuf("3 doppelt mische " + dateien[0] + " " + dateien[1]);
+  ASSERT_EQ(gemischt.status, 0);
+  const auto buch = kf::Eroeffnungsbuch::lies(gemischt.text, aufbau);
+  ASSERT_TRUE(buch && buch->summe()) << gemischt.text;
+  EXPECT_LE(*buch->summe(), besteSumme);
+  const kf::Vorrat& vorrat = kf::Vorrat::von(aufbau);
+  std::vector<std::uint32_t> alle(vorrat.groesse());
+  std::iota(alle.begin(), alle.end(), 0U);
+  std::vector<Rateversuch> zeilen;
+  Spiele s;
+  spiele(vorrat, *buch, zeilen, alle, s);
+  EXPECT_EQ(s.zuege, *buch->summe());
+
+  // Books of other first guesses, or no book at all, are refused.
+  const Ausgabe anders = rufeAuf("3 doppelt rollouts 2 2 123");
+  ASSERT_EQ(anders.status, 0);
+  FILE* f = std::fopen((ordner + "/anders.txt").c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs(anders.text.c_str(), f);
+  std::fclose(f);
+  EXPECT_EQ(rufeAuf("3 doppelt mische " + dateien[0] + " " + ordner + "/anders.txt").status, 2);
+  EXPECT_EQ(rufeAuf("3 doppelt mische " + ordner + "/fehlt.txt").status, 2);
 }
 
 TEST(Buchwerkzeug, RefusesAWrongCall)
