@@ -737,9 +737,11 @@ int mische(const kf::Vorrat& vorrat, const std::vector<const char*>& dateien, co
     std::size_t bestes = std::numeric_limits<std::size_t>::max();
     const Gelesenes* bester = nullptr;
     std::string vergleich;
+    // A book without lines for this part has not worked it out: it is counted only where no
+    // book has (then once, the solver alone).
+    const bool eines = std::any_of(buecher.begin(), buecher.end(), [&](const Gelesenes& g) { return g.teile.contains(schritt); });
     for (const Gelesenes& g : buecher) {
-      // Books without lines for this part all leave it to the solver: count that once.
-      if (!g.teile.contains(schritt) && bester != nullptr && !bester->teile.contains(schritt))
+      if (!g.teile.contains(schritt) && (eines || bester != nullptr))
         continue;
       const std::size_t z = mitBuch(vorrat, codes, g.buch, bisher, teile[k]);
       vergleich += " " + std::to_string(z);
