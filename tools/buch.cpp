@@ -629,7 +629,7 @@ int rollouts(const kf::Vorrat& vorrat, const kf::Ziffern& erster, std::size_t br
 // mische: the books given (files, all with the same first guess) part by part after the
 // first guess: every secret of a part played with each book's guesses while it has them
 // and the solver's after, and each part taken from the book that needs the fewest
-// guesses there. So a long search can work out a few parts at a time and each result is
+// guesses there, among those with lines for it (the solver alone where none has). So a long search can work out a few parts at a time and each result is
 // kept as soon as it beats what is there.
 struct Gelesenes {
   std::string name;
