@@ -722,35 +722,51 @@ int mische(const kf::Vorrat& vorrat, const std::vector<const char*>& dateien, co
   for (std::uint32_t s = 0; s < vorrat.groesse(); ++s)
     teile[schluessel(codes[e], codes[s])].push_back(s);
   const unsigned sieg = kf::wertung::sieg(aufbau.ziffern);
-  std::size_t summe = 0;
+  // Where the first of several books states its total, the parts no other book has worked
+  // out are taken from it as they stand, uncounted, and the total follows from its statement:
+  // putting one part into a book of a million secrets then plays that part only.
+  const Gelesenes& erstes = buecher.front();
+  const std::optional<std::size_t> angegeben = buecher.size() > 1 ? erstes.buch.summe() : std::nullopt;
+  std::size_t summe = angegeben.value_or(0);
   std::vector<Zeile> zeilen;
   for (unsigned k = 0; k < kSchluessel; ++k) {
     if (teile[k].empty())
       continue;
     if (k == sieg) {
-      summe += 1;
+      summe += angegeben ? 0U : 1U;
       continue;
     }
     const kf::Bewertung b = kf::wertung::bewertung(k);
     const std::string schritt = std::to_string(b.gut) + std::to_string(b.richtig);
+    const bool andere = std::any_of(buecher.begin() + 1, buecher.end(), [&](const Gelesenes& g) { return g.teile.contains(schritt); });
+    if (angegeben && !andere) {
+      if (auto it = erstes.teile.find(schritt); it != erstes.teile.end())
+        zeilen.insert(zeilen.end(), it->second.begin(), it->second.end());
+      std::fprintf(stderr, "  %s (%zu): wie in %s\n", schritt.c_str(), teile[k].size(), erstes.name.c_str());
+      continue;
+    }
     const std::vector<kf::Rateversuch> bisher{{erster, b}};
     std::size_t bestes = std::numeric_limits<std::size_t>::max();
+    std::size_t imErsten = 0;
     const Gelesenes* bester = nullptr;
     std::string vergleich;
     // A book without lines for this part has not worked it out: it is counted only where no
-    // book has (then once, the solver alone).
-    const bool eines = std::any_of(buecher.begin(), buecher.end(), [&](const Gelesenes& g) { return g.teile.contains(schritt); });
+    // book has (then once, the solver alone) – and the first, when the total is its own.
+    const bool eines = andere || erstes.teile.contains(schritt);
     for (const Gelesenes& g : buecher) {
-      if (!g.teile.contains(schritt) && (eines || bester != nullptr))
+      const bool zaehlt = &g == &erstes && angegeben;
+      if (!zaehlt && !g.teile.contains(schritt) && (eines || bester != nullptr))
         continue;
       const std::size_t z = mitBuch(vorrat, codes, g.buch, bisher, teile[k]);
       vergleich += " " + std::to_string(z);
+      if (&g == &erstes)
+        imErsten = z;
       if (z < bestes) {
         bestes = z;
         bester = &g;
       }
     }
-    summe += bestes;
+    summe = summe + bestes - (angegeben ? imErsten : 0);
     if (auto it = bester->teile.find(schritt); it != bester->teile.end())
       zeilen.insert(zeilen.end(), it->second.begin(), it->second.end());
     std::fprintf(stderr, "  %s (%zu):%s – aus %s\n", schritt.c_str(), teile[k].size(), vergleich.c_str(),

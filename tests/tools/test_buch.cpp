@@ -149,6 +149,25 @@ TEST(Buchwerkzeug, PutsBooksTogetherPartByPart)
   spiele(vorrat, *buch, zeilen, alle, s);
   EXPECT_EQ(s.zuege, *buch->summe());
 
+  // One part worked out anew and put into a whole book: the rest is taken as it stands, its
+  // total from the whole book's statement – and still what the games need.
+  const std::string erster = gemischt.text.substr(gemischt.text.find("\n- ") + 3, 3);
+  const Ausgabe teil = rufeAuf("3 doppelt rollouts 3 3 " + erster + " 00");
+  ASSERT_EQ(teil.status, 0);
+  dateien.push_back(ordner + "/teil.txt");
+  FILE* t = std::fopen(dateien.back().c_str(), "w");
+  ASSERT_NE(t, nullptr);
+  std::fputs(teil.text.c_str(), t);
+  std::fclose(t);
+  const Ausgabe eingefuegt = rufeAuf("3 doppelt mische " + dateien[0] + " " + dateien[2]);
+  ASSERT_EQ(eingefuegt.status, 0);
+  const auto mitTeil = kf::Eroeffnungsbuch::lies(eingefuegt.text, aufbau);
+  ASSERT_TRUE(mitTeil && mitTeil->summe()) << eingefuegt.text;
+  Spiele u;
+  spiele(vorrat, *mitTeil, zeilen, alle, u);
+  EXPECT_EQ(u.zuege, *mitTeil->summe());
+  EXPECT_NE(eingefuegt.text.find("\n00 "), std::string::npos) << "the part itself has lines";
+
   // Books of other first guesses, or no book at all, are refused.
   const Ausgabe anders = rufeAuf("3 doppelt rollouts 2 2 123");
   ASSERT_EQ(anders.status, 0);
