@@ -345,6 +345,27 @@ struct Zeile {
   std::string tipp;
 };
 
+// Writes a book of the setup to stdout – its header with the call, the run time and the total
+// over every secret (with `zusatz` after the mean), the first guess, the lines sorted – and
+// the total to stderr.
+void schreibeBuch(const kf::Vorrat& vorrat, const char* aufruf, double sekunden, std::size_t summe,
+                  const std::string& zusatz, const std::string& erster, std::vector<Zeile>& zeilen)
+{
+  const kf::Aufbau aufbau = vorrat.aufbau();
+  const double mittel = static_cast<double>(summe) / static_cast<double>(vorrat.groesse());
+  std::printf("# Eröffnungsbuch von Knobelfux: %d Ziffern, %s\n", aufbau.ziffern,
+              aufbau.doppelt ? "doppelte erlaubt" : "keine doppelten");
+  std::printf("# Gemacht mit: knobelfux_buch %s (%.0f s)\n", aufruf, sekunden);
+  std::printf("# Summe %zu über %zu Geheimzahlen, Mittel %.4f%s\n", summe, vorrat.groesse(), mittel, zusatz.c_str());
+  std::printf("# Jede Zeile: die Bewertungen bisher (gut, richtig je Zeile, durch Punkte getrennt;\n"
+              "# \"-\" vor dem ersten Zug) und der Tipp an dieser Stelle.\n");
+  std::printf("- %s\n", erster.c_str());
+  std::sort(zeilen.begin(), zeilen.end(), [](const Zeile& a, const Zeile& b) { return a.pfad < b.pfad; });
+  for (const Zeile& z : zeilen)
+    std::printf("%s %s\n", z.pfad.c_str(), z.tipp.c_str());
+  std::fprintf(stderr, "Summe %zu, Mittel %.4f, %.0f s\n", summe, mittel, sekunden);
+}
+
 // Writes the book's lines for the point `m` reached by `pfad`, and adds up the game.
 void schreibe(Suche& suche, const Menge& m, const std::string& pfad, int zug, std::vector<Zeile>& zeilen,
               std::map<int, std::size_t>& verteilung)
@@ -600,7 +621,6 @@ private:
 int rollouts(const kf::Vorrat& vorrat, const kf::Ziffern& erster, std::size_t breite, int tiefe,
              std::set<std::string> nur, const char* aufruf)
 {
-  const kf::Aufbau aufbau = vorrat.aufbau();
   const auto beginn = std::chrono::steady_clock::now();
   Rollouts r(vorrat, erster, breite, tiefe, std::move(nur));
   const std::uint32_t ersterIndex = *vorrat.index(erster);
@@ -609,20 +629,8 @@ int rollouts(const kf::Vorrat& vorrat, const kf::Ziffern& erster, std::size_t br
   const std::string anfang;
   const std::size_t summe = r.spiele({}, alle, ersterIndex, std::numeric_limits<std::size_t>::max(), &anfang);
   const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
-  std::printf("# Eröffnungsbuch von Knobelfux: %d Ziffern, %s\n", aufbau.ziffern,
-              aufbau.doppelt ? "doppelte erlaubt" : "keine doppelten");
-  std::printf("# Gemacht mit: knobelfux_buch %s (%.0f s)\n", aufruf, sekunden);
-  std::printf("# Summe %zu über %zu Geheimzahlen, Mittel %.4f (%zu Züge weniger als ohne Buch)\n", summe,
-              vorrat.groesse(), static_cast<double>(summe) / static_cast<double>(vorrat.groesse()), r.gewinn());
-  std::printf("# Jede Zeile: die Bewertungen bisher (gut, richtig je Zeile, durch Punkte getrennt;\n"
-              "# \"-\" vor dem ersten Zug) und der Tipp an dieser Stelle.\n");
-  std::printf("- %s\n", code(vorrat, ersterIndex).c_str());
-  auto& zeilen = r.zeilen();
-  std::sort(zeilen.begin(), zeilen.end(), [](const Zeile& a, const Zeile& b) { return a.pfad < b.pfad; });
-  for (const Zeile& z : zeilen)
-    std::printf("%s %s\n", z.pfad.c_str(), z.tipp.c_str());
-  std::fprintf(stderr, "Summe %zu, Mittel %.4f, %.0f s\n", summe,
-               static_cast<double>(summe) / static_cast<double>(vorrat.groesse()), sekunden);
+  schreibeBuch(vorrat, aufruf, sekunden, summe, " (" + std::to_string(r.gewinn()) + " Züge weniger als ohne Buch)",
+               code(vorrat, ersterIndex), r.zeilen());
   return 0;
 }
 
@@ -773,19 +781,7 @@ int mische(const kf::Vorrat& vorrat, const std::vector<const char*>& dateien, co
                  bester->name.c_str());
   }
   const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
-  std::printf("# Eröffnungsbuch von Knobelfux: %d Ziffern, %s\n", aufbau.ziffern,
-              aufbau.doppelt ? "doppelte erlaubt" : "keine doppelten");
-  std::printf("# Gemacht mit: knobelfux_buch %s (%.0f s)\n", aufruf, sekunden);
-  std::printf("# Summe %zu über %zu Geheimzahlen, Mittel %.4f\n", summe, vorrat.groesse(),
-              static_cast<double>(summe) / static_cast<double>(vorrat.groesse()));
-  std::printf("# Jede Zeile: die Bewertungen bisher (gut, richtig je Zeile, durch Punkte getrennt;\n"
-              "# \"-\" vor dem ersten Zug) und der Tipp an dieser Stelle.\n");
-  std::printf("- %s\n", buecher.front().erster.c_str());
-  std::sort(zeilen.begin(), zeilen.end(), [](const Zeile& a, const Zeile& b) { return a.pfad < b.pfad; });
-  for (const Zeile& z : zeilen)
-    std::printf("%s %s\n", z.pfad.c_str(), z.tipp.c_str());
-  std::fprintf(stderr, "Summe %zu, Mittel %.4f, %.0f s\n", summe,
-               static_cast<double>(summe) / static_cast<double>(vorrat.groesse()), sekunden);
+  schreibeBuch(vorrat, aufruf, sekunden, summe, "", buecher.front().erster, zeilen);
   return 0;
 }
 }  // namespace
