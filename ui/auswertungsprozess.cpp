@@ -40,16 +40,19 @@ namespace {
 constexpr char kKennung[] = "knobelfux-auswertung";
 constexpr int kStummHoechstens = 60000;  // ms until the other process shows a window
 
+// An event filter over the whole application for as long as it lives.
+class Anwendungsfilter : public QObject {
+public:
+  Anwendungsfilter() { qApp->installEventFilter(this); }
+  ~Anwendungsfilter() override { qApp->removeEventFilter(this); }
+  Anwendungsfilter(const Anwendungsfilter&) = delete;
+  Anwendungsfilter& operator=(const Anwendungsfilter&) = delete;
+};
+
 // While the other process shows its window: no key, click or wheel reaches ours, and they
 // cannot be closed – as under a modal dialog. Painting, timers and the signals of the
 // system go on.
-class Eingabesperre : public QObject {
-public:
-  Eingabesperre() { qApp->installEventFilter(this); }
-  ~Eingabesperre() override { qApp->removeEventFilter(this); }
-  Eingabesperre(const Eingabesperre&) = delete;
-  Eingabesperre& operator=(const Eingabesperre&) = delete;
-
+class Eingabesperre : public Anwendungsfilter {
 protected:
   bool eventFilter(QObject* objekt, QEvent* ereignis) override
   {
@@ -79,14 +82,10 @@ protected:
 };
 
 // F1 in the other process: the help of the focused element, as in the main window.
-class Hilfetaste : public QObject {
+class Hilfetaste : public Anwendungsfilter {
 public:
-  Hilfetaste() { qApp->installEventFilter(this); }
-  ~Hilfetaste() override
-  {
-    qApp->removeEventFilter(this);
-    delete fenster_;
-  }
+  Hilfetaste() = default;
+  ~Hilfetaste() override { delete fenster_; }
   Hilfetaste(const Hilfetaste&) = delete;
   Hilfetaste& operator=(const Hilfetaste&) = delete;
 
@@ -158,13 +157,7 @@ void sage(const char* was)
 
 // The other process: "gezeigt" once the first of its windows – the Statistik, the Rückblick
 // or a message – is painted.
-class Zeigemelder : public QObject {
-public:
-  Zeigemelder() { qApp->installEventFilter(this); }
-  ~Zeigemelder() override { qApp->removeEventFilter(this); }
-  Zeigemelder(const Zeigemelder&) = delete;
-  Zeigemelder& operator=(const Zeigemelder&) = delete;
-
+class Zeigemelder : public Anwendungsfilter {
 protected:
   bool eventFilter(QObject* objekt, QEvent* ereignis) override
   {
