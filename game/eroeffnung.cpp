@@ -82,16 +82,14 @@ std::optional<Eroeffnungsbuch> Eroeffnungsbuch::lies(std::string_view text, Aufb
     }
     if (code.size() != n)
       return std::nullopt;
+    // A guess may repeat a digit where the secrets never do: players may open so (the
+    // books for their first guesses start with it), and further down such a guess can
+    // split the secrets best.
     std::uint32_t gepackt = 0;
-    unsigned gesehen = 0;
     for (std::size_t i = 0; i < n; ++i) {
       if (code[i] < '0' || code[i] > '9')
         return std::nullopt;
-      const auto d = static_cast<std::uint32_t>(code[i] - '0');
-      if (!aufbau.doppelt && (gesehen & (1U << d)) != 0)
-        return std::nullopt;
-      gesehen |= 1U << d;
-      gepackt |= d << (4 * i);
+      gepackt |= static_cast<std::uint32_t>(code[i] - '0') << (4 * i);
     }
     punkte.emplace_back(pfad, gepackt);
   }

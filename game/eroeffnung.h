@@ -32,7 +32,8 @@ inline constexpr std::size_t kBuchAbGeheimzahlen = 10;
 // Lines starting with "#" are comments.
 class Eroeffnungsbuch {
 public:
-  // Nothing when a line does not read or a guess does not fit the setup.
+  // Nothing when a line does not read or a guess has not the setup's length. A guess may
+  // repeat a digit where the secrets never do.
   static std::optional<Eroeffnungsbuch> lies(std::string_view text, Aufbau aufbau);
 
   // The book's guess after these rows, renamed as the rows renamed the book's; none when a

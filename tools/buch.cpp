@@ -331,13 +331,17 @@ std::vector<std::uint32_t> klassenNachErstemTipp(const kf::Vorrat& vorrat, const
   return aus;
 }
 
-std::string code(const kf::Vorrat& vorrat, std::uint32_t index)
+std::string text(const kf::Ziffern& z, int ziffern)
 {
   std::string s;
-  const auto z = vorrat.ziffern(index);
-  for (int i = 0; i < vorrat.aufbau().ziffern; ++i)
+  for (int i = 0; i < ziffern; ++i)
     s += static_cast<char>('0' + z[static_cast<std::size_t>(i)]);
   return s;
+}
+
+std::string code(const kf::Vorrat& vorrat, std::uint32_t index)
+{
+  return text(vorrat.ziffern(index), vorrat.aufbau().ziffern);
 }
 
 struct Zeile {
@@ -513,9 +517,16 @@ public:
   std::size_t spiele(const std::vector<kf::Rateversuch>& bisher, const Menge& teil, std::uint32_t tipp,
                      std::size_t genug, const std::string* pfad)
   {
+    return spiele(bisher, teil, vorrat_.ziffern(tipp), codes_[tipp], genug, pfad);
+  }
+  // The same for a guess that need not be one of the setup's codes (a first guess with
+  // repeats where the secrets have none).
+  std::size_t spiele(const std::vector<kf::Rateversuch>& bisher, const Menge& teil, const kf::Ziffern& tipp,
+                     const kf::Packcode& gepackt, std::size_t genug, const std::string* pfad)
+  {
     const int zug = static_cast<int>(bisher.size()) + 1;
     std::size_t zuege = 0;
-    const auto teile = aufgeteilt(teil, tipp);
+    const auto teile = aufgeteilt(teil, gepackt);
     for (unsigned k = 0; k < kSchluessel && zuege < genug; ++k) {
       if (teile[k].empty())
         continue;
@@ -524,7 +535,7 @@ public:
         continue;
       }
       std::vector<kf::Rateversuch> weiter = bisher;
-      weiter.push_back({vorrat_.ziffern(tipp), bewertung(k)});
+      weiter.push_back({tipp, bewertung(k)});
       // Only the parts after the first guess that were asked for, if some were.
       const bool gewaehlt = !bisher.empty() || nur_.empty() || nur_.contains(schritt(k));
       if (pfad != nullptr && gewaehlt && teile[k].size() > kf::kBuchAbGeheimzahlen)
@@ -546,11 +557,11 @@ private:
     return std::to_string(b.gut) + std::to_string(b.richtig);
   }
 
-  std::array<Menge, kSchluessel> aufgeteilt(const Menge& teil, std::uint32_t tipp) const
+  std::array<Menge, kSchluessel> aufgeteilt(const Menge& teil, const kf::Packcode& tipp) const
   {
     std::array<Menge, kSchluessel> t;
     for (std::uint32_t s : teil)
-      t[schluessel(codes_[tipp], codes_[s])].push_back(s);
+      t[schluessel(tipp, codes_[s])].push_back(s);
     return t;
   }
 
@@ -623,14 +634,14 @@ int rollouts(const kf::Vorrat& vorrat, const kf::Ziffern& erster, std::size_t br
 {
   const auto beginn = std::chrono::steady_clock::now();
   Rollouts r(vorrat, erster, breite, tiefe, std::move(nur));
-  const std::uint32_t ersterIndex = *vorrat.index(erster);
   Menge alle(vorrat.groesse());
   std::iota(alle.begin(), alle.end(), 0U);
   const std::string anfang;
-  const std::size_t summe = r.spiele({}, alle, ersterIndex, std::numeric_limits<std::size_t>::max(), &anfang);
+  const std::size_t summe = r.spiele({}, alle, erster, kf::packe(erster, vorrat.aufbau().ziffern),
+                                     std::numeric_limits<std::size_t>::max(), &anfang);
   const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
   schreibeBuch(vorrat, aufruf, sekunden, summe, " (" + std::to_string(r.gewinn()) + " Züge weniger als ohne Buch)",
-               code(vorrat, ersterIndex), r.zeilen());
+               text(erster, vorrat.aufbau().ziffern), r.zeilen());
   return 0;
 }
 
@@ -684,10 +695,10 @@ std::size_t mitBuch(const kf::Vorrat& vorrat, const std::vector<kf::Packcode>& c
   const auto tipp = buch.tipp(bisher);
   if (!tipp)
     return kf::spieleDurch(vorrat, bisher, teil, teil, 0, {}, 20, false).zuege;
-  const std::uint32_t g = *vorrat.index(*tipp);
+  const kf::Packcode g = kf::packe(*tipp, vorrat.aufbau().ziffern);  // perhaps none of the setup's codes
   std::array<Menge, kSchluessel> teile;
   for (std::uint32_t s : teil)
-    teile[schluessel(codes[g], codes[s])].push_back(s);
+    teile[schluessel(g, codes[s])].push_back(s);
   const unsigned sieg = kf::wertung::sieg(vorrat.aufbau().ziffern);
   std::size_t zuege = 0;
   for (unsigned k = 0; k < kSchluessel; ++k) {
@@ -725,10 +736,10 @@ int mische(const kf::Vorrat& vorrat, const std::vector<const char*>& dateien, co
   kf::Ziffern erster{};
   for (std::size_t i = 0; i < buecher.front().erster.size(); ++i)
     erster[i] = static_cast<std::uint32_t>(buecher.front().erster[i] - '0');
-  const std::uint32_t e = *vorrat.index(erster);
+  const kf::Packcode e = kf::packe(erster, aufbau.ziffern);
   std::array<Menge, kSchluessel> teile;
   for (std::uint32_t s = 0; s < vorrat.groesse(); ++s)
-    teile[schluessel(codes[e], codes[s])].push_back(s);
+    teile[schluessel(e, codes[s])].push_back(s);
   const unsigned sieg = kf::wertung::sieg(aufbau.ziffern);
   // Where the first of several books states its total, the parts no other book has worked
   // out are taken from it as they stand, uncounted, and the total follows from its statement:
@@ -818,7 +829,9 @@ int main(int argc, char** argv)
     }
     for (std::size_t i = 0; i < text.size(); ++i)
       erster[i] = static_cast<std::uint32_t>(text[i] - '0');
-    if (!vorrat.index(erster)) {
+    // Players may open with repeats where the secrets have none; the rollouts take such a
+    // first guess, the exact search only the setup's codes.
+    if (!rollout && !vorrat.index(erster)) {
       std::fprintf(stderr, "Der erste Tipp darf keine Ziffer doppelt haben.\n");
       return 2;
     }

@@ -22,6 +22,8 @@
 // Options: --ordner <dir> where the pieces lie (default tools/optimum/<ziffern>-<art>, for
 // schmal and schranke with "-schmal" or "-schranke" appended; both also read the full
 // search's, from --beweis <dir>);
+// --alle-tipps (setups without repeats) every code a guess, those with repeats too, as
+// players may type them;
 // --threads <n> (default 1); --erster <code> the first guess; --nur <answers> only these
 // parts after the first guess (e.g. 10,20); --stelle <point> (beweis) only this point,
 // named like its piece (e.g. 0123-10_1456-20), starting from the best tree any search
@@ -91,7 +93,7 @@ void schreibeBuch(const Codetafel& tafel, const Aufruf& aufruf, Index erster, co
     geh(geh, m);
   }
   std::sort(zeilen.begin(), zeilen.end());
-  const kf::Aufbau aufbau = tafel.aufbau();
+  const kf::Aufbau aufbau = aufruf.aufbau;
   std::printf("# Eröffnungsbuch von Knobelfux: %d Ziffern, %s\n", aufbau.ziffern,
               aufbau.doppelt ? "doppelte erlaubt" : "keine doppelten");
   std::printf("# Gemacht mit: knobelfux_optimum %s (Suche %.0f s)\n", aufruf.text.c_str(), sekunden);
@@ -144,6 +146,7 @@ int benutzung()
                "        knobelfux_optimum <ziffern> <ohne|doppelt> schranke <tiefe> [optionen]\n"
                "        knobelfux_optimum <ziffern> <ohne|doppelt> buch [optionen]\n"
                "Optionen: --ordner <ordner>  --threads <n>  --erster <code>  --nur <antworten,…>  --stelle <stelle>\n"
+               "          --alle-tipps\n"
                "          --stuecke <tiefe> <ab>  --start <buchdatei>  --beweis <ordner>\n");
   return 2;
 }
@@ -180,15 +183,14 @@ std::optional<Aufruf> liesAufruf(int argc, char** argv)
   } else if (a.art != "beweis" && a.art != "buch") {
     return std::nullopt;
   }
-  a.beweisOrdner = "tools/optimum/" + std::to_string(a.aufbau.ziffern) + (a.aufbau.doppelt ? "-doppelt" : "-ohne");
-  a.ordner = a.beweisOrdner.string() + (a.art == "schmal" ? "-schmal" : a.art == "schranke" ? "-schranke" : "");
+  std::optional<std::filesystem::path> ordner, beweisOrdner;
   while (i < argc) {
     const std::string o = argv[i++];
     const bool mitWert = i < argc;
     if (o == "--ordner" && mitWert) {
-      a.ordner = argv[i++];
+      ordner = argv[i++];
     } else if (o == "--beweis" && mitWert) {
-      a.beweisOrdner = argv[i++];
+      beweisOrdner = argv[i++];
     } else if (o == "--threads" && mitWert) {
       std::size_t t = 0;
       if (!zahl(t) || t == 0)
@@ -204,6 +206,8 @@ std::optional<Aufruf> liesAufruf(int argc, char** argv)
         a.nur.insert(liste.substr(p, 2));
     } else if (o == "--stelle" && mitWert) {
       a.stelle = argv[i++];
+    } else if (o == "--alle-tipps" && !a.aufbau.doppelt) {
+      a.alleTipps = true;
     } else if (o == "--stuecke") {
       if (!zahl(a.stueckTiefe) || !zahl(a.stueckAb))
         return std::nullopt;
@@ -212,6 +216,10 @@ std::optional<Aufruf> liesAufruf(int argc, char** argv)
       return std::nullopt;
     }
   }
+  a.beweisOrdner = beweisOrdner.value_or("tools/optimum/" + std::to_string(a.aufbau.ziffern)
+                                         + (a.aufbau.doppelt ? "-doppelt" : "-ohne") + (a.alleTipps ? "-alle-tipps" : ""));
+  a.ordner = ordner.value_or(a.beweisOrdner.string()
+                             + (a.art == "schmal" ? "-schmal" : a.art == "schranke" ? "-schranke" : ""));
   // Below a single point, the points one guess further down become pieces too.
   if (a.stelle)
     a.stueckTiefe = std::max<std::size_t>(a.stueckTiefe, static_cast<std::size_t>(std::count(a.stelle->begin(), a.stelle->end(), '_')) + 2);
@@ -227,7 +235,7 @@ int main(int argc, char** argv)
     return benutzung();
   std::signal(SIGINT, halt);
   std::signal(SIGTERM, halt);
-  const Codetafel tafel(aufruf->aufbau);
+  const Codetafel tafel(aufruf->alleTipps ? kf::Aufbau{aufruf->aufbau.ziffern, true} : aufruf->aufbau);
   Lauf lauf(*aufruf, tafel);
 
   std::vector<Index> ersteTipps;
@@ -280,19 +288,19 @@ int main(int argc, char** argv)
       const auto teile = lauf.teileNach(erster, false);
       if (!teile)
         break;
-      int summe = static_cast<int>(tafel.groesse());
+      int summe = static_cast<int>(lauf.alle().size());
       bool alle = true;
       for (const auto& [a, s] : *teile) {
         summe += s.wert;
         alle = alle && s.exakt;
       }
       std::fprintf(stderr, "Erster Tipp %s: %s %d Züge, Mittel %.4f\n", tafel.text(erster).c_str(),
-                   alle ? "genau" : "mindestens", summe, summe / static_cast<double>(tafel.groesse()));
+                   alle ? "genau" : "mindestens", summe, summe / static_cast<double>(lauf.alle().size()));
       kleinste = std::min(kleinste, summe);
     }
     if (!angehalten)
       std::printf("Untere Schranke über alle ersten Tipps: %d Züge, Mittel %.4f\n", kleinste,
-                  kleinste / static_cast<double>(tafel.groesse()));
+                  kleinste / static_cast<double>(lauf.alle().size()));
   } else {
     // The book: the best tree known for every part, whichever search found it.
     const Index erster = ersteTipps.front();
@@ -316,7 +324,7 @@ int main(int argc, char** argv)
         wie += " " + tafel.schritt(a) + " (Breite " + std::to_string(it->second.breite) + " ab "
                + std::to_string(it->second.ab) + ")";
     }
-    wie = wie.empty() ? (tafel.aufbau().doppelt
+    wie = wie.empty() ? (tafel.aufbau().doppelt || aufruf->alleTipps
                              ? std::string("Bewiesen: die wenigsten Züge nach diesem ersten Tipp, mit jedem Code als Tipp an jeder Stelle.")
                              : std::string("Bewiesen: die wenigsten Züge, mit jedem Code als Tipp an jeder Stelle (jeder erste Tipp ist bis auf Umbenennen der Ziffern derselbe)."))
                       : "Jeder Code als Tipp an jeder Stelle, nur in diesen Teilen eine schmalere Suche:" + wie + ".";

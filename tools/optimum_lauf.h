@@ -38,6 +38,9 @@ struct Aufruf {
   std::optional<std::string> stelle;  // beweis only at this point, named like its piece
   std::size_t stueckTiefe = 2;
   std::size_t stueckAb = 40;
+  // Secrets without repeats, but every code a guess, those with repeats too (as players
+  // may type them): searched on the table of the setup with repeats.
+  bool alleTipps = false;
   std::string text;
 };
 

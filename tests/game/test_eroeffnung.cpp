@@ -36,7 +36,6 @@ TEST(Eroeffnungsbuch, RefusesABrokenText)
       {"0123\n", {4, false}},               // no guess
       {"- 012\n", {4, false}},              // too short
       {"- 01234\n", {4, false}},            // too long
-      {"- 0113\n", {4, false}},             // a repeat where none may be
       {"- 01a3\n", {4, true}},              // not a digit
       {"1 0123\n", {4, true}},              // half a score
       {"10.0 0123\n", {4, true}},           // half a score after the first
@@ -66,6 +65,8 @@ TEST(Eroeffnungsbuch, FollowsTheRowsWhileTheyPlayedItsGuesses)
   EXPECT_FALSE(buch->tipp(andereBewertung));
   EXPECT_FALSE(buch->tipp(andererTipp));
   EXPECT_FALSE(buch->tipp(danebenImZweiten));
+  // Guesses with repeats read where the secrets have none: players may play them.
+  EXPECT_TRUE(kf::Eroeffnungsbuch::lies("- 1123\n10 0445\n", {4, false}));
 }
 
 // Rows that played the book's guesses with the digits renamed follow the book; its guess

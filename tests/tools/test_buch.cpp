@@ -92,7 +92,8 @@ TEST(Buchwerkzeug, WritesABookWhoseGamesAddUpToItsTotal)
     const char* methode;  // with its widths: small enough to take well under a second
   };
   for (const Fall& f : {Fall{{2, true}, "suche 1000 1000"}, Fall{{2, false}, "suche 1000 1000"},
-                        Fall{{3, false}, "suche 3 10"}, Fall{{3, true}, "rollouts 2 2"}}) {
+                        Fall{{3, false}, "suche 3 10"}, Fall{{3, true}, "rollouts 2 2"},
+                        Fall{{3, false}, "rollouts 2 2 112"}}) {  // a first guess with repeats
     const std::string aufruf = std::to_string(f.aufbau.ziffern) + (f.aufbau.doppelt ? " doppelt " : " ohne ") + f.methode;
     SCOPED_TRACE(aufruf);
     const Ausgabe a = rufeAuf(aufruf);
@@ -181,7 +182,7 @@ TEST(Buchwerkzeug, PutsBooksTogetherPartByPart)
 
 TEST(Buchwerkzeug, RefusesAWrongCall)
 {
-  for (const char* aufruf : {"", "4 ohne", "4 ohne raten", "4 ohne rollouts 2 2 012", "4 ohne rollouts 2 2 0012"}) {
+  for (const char* aufruf : {"", "4 ohne", "4 ohne raten", "4 ohne rollouts 2 2 012", "4 ohne suche 2 2 0012"}) {
     const Ausgabe a = rufeAuf(aufruf);
     EXPECT_EQ(a.status, 2) << aufruf;
     EXPECT_TRUE(a.text.empty()) << aufruf;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The exact search of knobelfux_optimum against plain brute force, and the tool itself:
 // its book, its pieces and going on from them.
+#include "eroeffnung.h"
 #include "optimum_ablage.h"
 #include "optimum_suche.h"
 
@@ -32,6 +33,7 @@ public:
   }
 
   std::size_t groesse() const { return codes_.size(); }
+  const kf::Ziffern& code(std::size_t i) const { return codes_[i]; }
 
   std::map<std::pair<int, int>, std::vector<std::size_t>> teile(const std::vector<std::size_t>& m, std::size_t g) const
   {
@@ -295,6 +297,55 @@ TEST(Optimum, TheToolWritesTheOptimalBookAndGoesOnFromItsPieces)
   EXPECT_LE(schranke(2), summe);
   EXPECT_GT(schranke(2), 90 + 89);
   EXPECT_EQ(schranke(9), summe);
+  std::filesystem::remove_all(ordner);
+}
+
+// Secrets without repeats, every code a guess, those with repeats too (--alle-tipps): the
+// book after a first guess with repeats states the brute-force total of that game and reads
+// as a book of the setup without repeats; the bound over every first guess searched to the
+// end is that game's optimum.
+TEST(Optimum, GuessesWithRepeatsWhereTheSecretsHaveNone)
+{
+  const auto ordner = std::filesystem::temp_directory_path() / ("knobelfux_alle_tipps_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(ordner);
+  std::filesystem::create_directories(ordner);
+  const auto werkzeug = [&](const std::string& art, const std::string& name) {
+    return std::system((std::string(KNOBELFUX_OPTIMUM) + " 2 ohne " + art + " --alle-tipps --ordner "
+                        + (ordner / name).string() + " --beweis " + (ordner / "leer").string() + " > "
+                        + (ordner / (name + ".txt")).string() + " 2> /dev/null")
+                           .c_str());
+  };
+
+  RoheGewalt roh({2, true});  // every code a guess
+  std::vector<std::size_t> ohne;  // the secrets
+  for (std::size_t i = 0; i < roh.groesse(); ++i)
+    if (roh.code(i)[0] != roh.code(i)[1])
+      ohne.push_back(i);
+  ASSERT_EQ(ohne.size(), 90U);
+  const auto nach = [&](std::size_t erster) {
+    int summe = static_cast<int>(ohne.size());
+    for (const auto& [b, teil] : roh.teile(ohne, erster))
+      if (b.second != 2)
+        summe += roh.wert(teil);
+    return summe;
+  };
+  int beste = 1 << 30;
+  for (std::size_t g = 0; g < roh.groesse(); ++g)
+    beste = std::min(beste, nach(g));
+
+  ASSERT_EQ(werkzeug("beweis --erster 11", "elf"), 0);
+  const std::string text = lies(ordner / "elf.txt");
+  EXPECT_NE(text.find("keine doppelten"), std::string::npos) << text;
+  EXPECT_NE(text.find("# Summe " + std::to_string(nach(11)) + " über 90 Geheimzahlen"), std::string::npos) << text;
+  const auto buch = kf::Eroeffnungsbuch::lies(text, {2, false});
+  ASSERT_TRUE(buch) << text;
+  EXPECT_EQ(buch->tipp({}), (kf::Ziffern{1, 1}));
+
+  ASSERT_EQ(werkzeug("schranke 9", "schranke"), 0);
+  const std::string schranke = lies(ordner / "schranke.txt");
+  const std::string vorne = "Untere Schranke über alle ersten Tipps: ";
+  ASSERT_EQ(schranke.rfind(vorne, 0), 0U) << schranke;
+  EXPECT_EQ(std::atoi(schranke.c_str() + vorne.size()), beste);
   std::filesystem::remove_all(ordner);
 }
 
