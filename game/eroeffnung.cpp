@@ -19,6 +19,10 @@ extern const std::string_view kBuch6Doppelt;
 extern const std::string_view kBuch4Doppelt0012;
 extern const std::string_view kBuch4Doppelt0011;
 extern const std::string_view kBuch4Doppelt0000;
+extern const std::string_view kBuch4Ohne1123;
+extern const std::string_view kBuch4Ohne1122;
+extern const std::string_view kBuch4Ohne0000;
+extern const std::string_view kBuch6Ohne112233;
 
 namespace {
 
@@ -191,7 +195,9 @@ std::span<Buch> buecher()
       {4, false, false, &kBuch4Ohne, {}, {}},       {4, true, false, &kBuch4Doppelt, {}, {}},
       {6, false, false, &kBuch6Ohne, {}, {}},       {6, true, false, &kBuch6Doppelt, {}, {}},
       {4, true, true, &kBuch4Doppelt0012, {}, {}}, {4, true, true, &kBuch4Doppelt0011, {}, {}},
-      {4, true, true, &kBuch4Doppelt0000, {}, {}},
+      {4, true, true, &kBuch4Doppelt0000, {}, {}},  {4, false, true, &kBuch4Ohne1123, {}, {}},
+      {4, false, true, &kBuch4Ohne1122, {}, {}},    {4, false, true, &kBuch4Ohne0000, {}, {}},
+      {6, false, true, &kBuch6Ohne112233, {}, {}},
   };
   return alle;
 }

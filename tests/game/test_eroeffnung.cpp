@@ -92,14 +92,21 @@ TEST(Eroeffnungsbuch, FollowsRowsWithTheDigitsRenamed)
 // A first guess of a book with the digits renamed plays exactly as the book states, over
 // every secret: 1234 as the book's 0123 (four digits without repeats), 1123, 1122 and 5555
 // as the books for players who open with 0012, 0011 or 0000 (four digits with repeats),
-// which never open a game themselves.
+// 2234 and 3344 as those for 1123 and 1122 where the secrets have no repeats, and 0000 as
+// its own (7777 needs one guess more over every secret: below the book the solver breaks
+// ties by the codes' order); those books never open a game themselves.
 TEST(Eroeffnungsbuch, ARenamedOpeningPlaysAsTheBook)
 {
   const auto neben = kf::nebenbuecher({4, true});
+  const auto nebenOhne = kf::nebenbuecher({4, false});
   ASSERT_EQ(neben.size(), 3u);
-  for (const kf::Eroeffnungsbuch* buch : neben)
-    EXPECT_NE(kf::buchTipp({4, true}, {}), buch->tipp({}));
-  EXPECT_TRUE(kf::nebenbuecher({6, true}).empty());
+  ASSERT_EQ(nebenOhne.size(), 3u);
+  for (const Aufbau aufbau : {Aufbau{4, true}, Aufbau{4, false}, Aufbau{6, false}}) {
+    const auto buecher = kf::nebenbuecher(aufbau);
+    EXPECT_FALSE(buecher.empty());
+    for (const kf::Eroeffnungsbuch* buch : buecher)
+      EXPECT_NE(kf::buchTipp(aufbau, {}), buch->tipp({}));
+  }
   const struct {
     Aufbau aufbau;
     const char* erster;
@@ -107,7 +114,10 @@ TEST(Eroeffnungsbuch, ARenamedOpeningPlaysAsTheBook)
   } faelle[] = {{{4, false}, "1234", kf::eroeffnungsbuch({4, false})},
                 {{4, true}, "1123", neben[0]},
                 {{4, true}, "1122", neben[1]},
-                {{4, true}, "5555", neben[2]}};
+                {{4, true}, "5555", neben[2]},
+                {{4, false}, "2234", nebenOhne[0]},
+                {{4, false}, "3344", nebenOhne[1]},
+                {{4, false}, "0000", nebenOhne[2]}};
   for (const auto& fall : faelle) {
     const kf::Vorrat& vorrat = kf::Vorrat::von(fall.aufbau);
     std::vector<std::uint32_t> alle(vorrat.groesse());
@@ -149,12 +159,18 @@ TEST(Eroeffnungsbuch, FourDigitGamesComeOutAsTheBookSays)
   }
 }
 
-// Six digits: the book answers every score of its first guess that leaves more than a
-// few secrets, and a fixed sample of secrets all end on the board.
+// Six digits: each book (the setup's, and those for a first guess of the player's own)
+// answers every score of its first guess that leaves more than a few secrets, and a fixed
+// sample of secrets all end on the board.
 TEST(Eroeffnungsbuch, SixDigitSampleEndsOnTheBoard)
 {
+  std::vector<std::pair<Aufbau, const kf::Eroeffnungsbuch*>> buecher;
   for (const Aufbau aufbau : {Aufbau{6, false}, Aufbau{6, true}}) {
-    const kf::Eroeffnungsbuch* buch = kf::eroeffnungsbuch(aufbau);
+    buecher.emplace_back(aufbau, kf::eroeffnungsbuch(aufbau));
+    for (const kf::Eroeffnungsbuch* neben : kf::nebenbuecher(aufbau))
+      buecher.emplace_back(aufbau, neben);
+  }
+  for (const auto& [aufbau, buch] : buecher) {
     ASSERT_NE(buch, nullptr) << aufbau.doppelt;
     const auto erster = buch->tipp({});
     ASSERT_TRUE(erster);
@@ -178,7 +194,22 @@ TEST(Eroeffnungsbuch, SixDigitSampleEndsOnTheBoard)
     std::shuffle(ziele.begin(), ziele.end(), gen);
     ziele.resize(200);
     std::sort(ziele.begin(), ziele.end());
-    const kf::Durchlauf d = kf::spieleDurch(vorrat, {}, alle, ziele);
+    // The games open with the book's first guess: the setup's own book plays it itself.
+    std::map<std::pair<int, int>, std::vector<std::uint32_t>> zieleNach;
+    for (std::uint32_t ziel : ziele) {
+      const kf::Bewertung b = kf::bewerte(kf::packe(*erster, aufbau.ziffern), vorrat.code(ziel));
+      zieleNach[{b.gut, b.richtig}].push_back(ziel);
+    }
+    kf::Durchlauf d;
+    for (const auto& [bewertung, teil] : zieleNach) {
+      const std::vector<Rateversuch> zeile{{*erster, {bewertung.first, bewertung.second}}};
+      if (bewertung.second == aufbau.ziffern) {  // the first guess itself
+        d.spiele += teil.size();
+        d.zuege += teil.size();
+        continue;
+      }
+      d.dazu(kf::spieleDurch(vorrat, zeile, kf::moeglicheGeheimzahlen(vorrat, alle, zeile.front()), teil));
+    }
     EXPECT_TRUE(d.vollstaendig);
     EXPECT_EQ(d.spiele, ziele.size());
     EXPECT_LE(d.schlechteste, 9);
