@@ -270,6 +270,39 @@ TEST_F(Tipps, ATippRowIsMarkedAsSuchAndNeverAsTheTypistsMistake)
   EXPECT_NE(grund(eigene), grund(unmoeglich));
 }
 
+// Four digits without repeats, opened with 1122 and 0345 at the keyboard: the Tipp comes
+// from the book for that opening, here a guess with a repeat (it splits the rest best);
+// the game takes it, and the guess dialog says why the Tipp proposes what cannot be the
+// secret.
+TEST_F(Tipps, AfterAnOpeningWithRepeatsItsBookMayRepeatADigitAndSaysWhy)
+{
+  frage->antworten = {false};
+  z().partie().wechsleOptionen({15, 4, false, false});
+  z().stelleAuf([&](kf::Spiel& s) { s.gesucht = {6, 7, 8, 9, 0, 0}; });
+  hilfen(true);
+  frage->echteDialoge = true;
+  rateMitTasten("1122");
+  rateMitTasten("0345");
+  ASSERT_EQ(z().partie().spiel().zeile, 2u);
+  QString urteil;
+  QTimer::singleShot(0, [&] {
+    amDialog("dlg_spiel", [&](QDialog& d) {
+      urteil = d.findChild<QLabel*>("lbl_urteil")->text();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+  });
+  fenster->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+  QTest::keyClick(fenster.get(), Qt::Key_T, Qt::ControlModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return z().partie().spiel().zeile == 3; }, 30000));
+  QString zeile;
+  for (int c = 0; c < 4; ++c)
+    zeile += z().feld(2, c)->text();
+  EXPECT_EQ(zeile, "6678");
+  EXPECT_TRUE(urteil.contains("Ohne doppelte Ziffern")) << urteil.toStdString();
+  EXPECT_TRUE(urteil.contains("trotzdem")) << urteil.toStdString();
+}
+
 TEST_F(Tipps, CancellingTheTippChangesNothing)
 {
   z().stelleAuf([&](kf::Spiel& s) { s.gesucht = {1, 2, 3, 4, 5, 6}; });
