@@ -7,7 +7,8 @@ set(inhalt "// Generated from game/buch/ by cmake/KnobelfuxBuch.cmake: do not ed
 foreach(eintrag kBuch4Ohne=4-ohne kBuch4Doppelt=4-doppelt kBuch6Ohne=6-ohne kBuch6Doppelt=6-doppelt
                 kBuch4Doppelt0012=4-doppelt-0012 kBuch4Doppelt0011=4-doppelt-0011
                 kBuch4Doppelt0000=4-doppelt-0000 kBuch4Ohne1123=4-ohne-1123 kBuch4Ohne1122=4-ohne-1122
-                kBuch4Ohne0000=4-ohne-0000 kBuch6Ohne112233=6-ohne-112233)
+                kBuch4Ohne0000=4-ohne-0000 kBuch6Ohne112233=6-ohne-112233
+                kBuch6Doppelt012345=6-doppelt-012345)
   string(REPLACE "=" ";" teile "${eintrag}")
   list(GET teile 0 name)
   list(GET teile 1 datei)

@@ -101,7 +101,7 @@ TEST(Eroeffnungsbuch, ARenamedOpeningPlaysAsTheBook)
   const auto nebenOhne = kf::nebenbuecher({4, false});
   ASSERT_EQ(neben.size(), 3u);
   ASSERT_EQ(nebenOhne.size(), 3u);
-  for (const Aufbau aufbau : {Aufbau{4, true}, Aufbau{4, false}, Aufbau{6, false}}) {
+  for (const Aufbau aufbau : {Aufbau{4, true}, Aufbau{4, false}, Aufbau{6, true}, Aufbau{6, false}}) {
     const auto buecher = kf::nebenbuecher(aufbau);
     EXPECT_FALSE(buecher.empty());
     for (const kf::Eroeffnungsbuch* buch : buecher)
