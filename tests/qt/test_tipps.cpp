@@ -306,7 +306,7 @@ TEST_F(Tipps, AfterAnOpeningWithRepeatsItsBookMayRepeatADigitAndSaysWhy)
 TEST_F(Tipps, CancellingTheTippChangesNothing)
 {
   z().stelleAuf([&](kf::Spiel& s) { s.gesucht = {1, 2, 3, 4, 5, 6}; });
-  rate({0, 1, 2, 3, 4, 5});
+  rate({0, 1, 2, 3, 4, 4});  // an opening no book answers: the Tipp searches
   const auto vorher = spielDialog->tipp();
   tipp(true);  // a dialog would throw: none is scripted
   EXPECT_EQ(frage->dialogNamen, std::vector<QString>{"dlg_spiel"});
