@@ -206,7 +206,11 @@ std::optional<Aufruf> liesAufruf(int argc, char** argv)
         a.nur.insert(liste.substr(p, 2));
     } else if (o == "--stelle" && mitWert) {
       a.stelle = argv[i++];
-    } else if (o == "--alle-tipps" && !a.aufbau.doppelt) {
+    } else if (o == "--alle-tipps") {
+      if (a.aufbau.doppelt) {
+        std::fprintf(stderr, "--alle-tipps gilt nur ohne doppelte Ziffern: mit ihnen ist jeder Code schon ein Tipp.\n");
+        return std::nullopt;
+      }
       a.alleTipps = true;
     } else if (o == "--stuecke") {
       if (!zahl(a.stueckTiefe) || !zahl(a.stueckAb))

@@ -105,17 +105,11 @@ void lerne(Suche& suche, const Menge& m, const Stueck& s)
 Lauf::Lauf(const Aufruf& aufruf, const Codetafel& tafel)
     : aufruf_(aufruf), tafel_(tafel), ablage_(aufruf.ordner, tafel), beginn_(Uhr::now())
 {
-  for (std::size_t c = 0; c < tafel.groesse(); ++c) {
-    unsigned gesehen = 0;
-    bool doppelt = false;
-    for (int i = 0; i < tafel.aufbau().ziffern; ++i) {
-      const unsigned bit = 1U << tafel.ziffern(static_cast<Index>(c))[static_cast<std::size_t>(i)];
-      doppelt = doppelt || (gesehen & bit) != 0;
-      gesehen |= bit;
-    }
-    if (!aufruf.alleTipps || !doppelt)
+  // With every code a guess, the secrets are still only the codes of the setup without repeats.
+  const Vorrat& geheim = Vorrat::von(aufruf.aufbau);
+  for (std::size_t c = 0; c < tafel.groesse(); ++c)
+    if (!aufruf.alleTipps || geheim.index(tafel.ziffern(static_cast<Index>(c))))
       alle_.push_back(static_cast<Index>(c));
-  }
   // A narrower search and the bounds also take what the full one found (its trees are
   // real, its bounds hold for any tree); the full one never takes a narrower one's.
   std::vector<std::filesystem::path> ordner{aufruf.ordner};
