@@ -96,23 +96,27 @@ inline int antwort(const Aufbau& a, Code g, Code s)
   return richtig * (a.ziffern + 1) + std::popcount(g.menge & s.menge);
 }
 
-// Σ over the secrets of their guesses if each guess ended the game for one of k secrets
-// and split the others evenly on `teile` answers: 1, teile, teile², … found with 1, 2, 3, …
-std::vector<std::int64_t> rampe(std::size_t groesse, int teile)
+// Σ over k secrets of their guesses if each guess ended the game for one of them and
+// split the others evenly on `teile` answers: 1, teile, teile², … found with 1, 2, 3, …
+std::int64_t rampe(std::size_t k, int teile)
+{
+  std::size_t rest = k;
+  std::size_t ebene = 1;
+  std::int64_t summe = 0;
+  for (std::int64_t tiefe = 1; rest > 0; ++tiefe) {
+    const std::size_t hier = std::min(rest, ebene);
+    summe += tiefe * static_cast<std::int64_t>(hier);
+    rest -= hier;
+    ebene *= static_cast<std::size_t>(std::max(teile, 1));
+  }
+  return summe;
+}
+
+std::vector<std::int64_t> rampen(std::size_t groesse, int teile)
 {
   std::vector<std::int64_t> untere(groesse + 1, 0);
-  for (std::size_t k = 1; k <= groesse; ++k) {
-    std::size_t rest = k;
-    std::size_t ebene = 1;
-    std::int64_t summe = 0;
-    for (std::int64_t tiefe = 1; rest > 0; ++tiefe) {
-      const std::size_t hier = std::min(rest, ebene);
-      summe += tiefe * static_cast<std::int64_t>(hier);
-      rest -= hier;
-      ebene *= static_cast<std::size_t>(teile);
-    }
-    untere[k] = summe;
-  }
+  for (std::size_t k = 1; k <= groesse; ++k)
+    untere[k] = rampe(k, teile);
   return untere;
 }
 
@@ -233,13 +237,14 @@ std::vector<std::int64_t> mitZweitem(const Lauf& l, std::uint32_t zweiter, const
     std::size_t von, bis;
     int teil;
     std::int64_t beste;
+    int teile = 0;
   };
   std::vector<Gruppe> gruppen;
   std::vector<Code> reihe(folge.size());
   for (std::size_t i = 0; i < folge.size(); ++i) {
     reihe[i] = folge[i].second;
     if (i == 0 || folge[i].first != folge[i - 1].first)
-      gruppen.push_back({i, i, folge[i].first / a.antworten, std::numeric_limits<std::int64_t>::max()});
+      gruppen.push_back({i, i, folge[i].first / a.antworten, std::numeric_limits<std::int64_t>::max(), 0});
     gruppen.back().bis = i + 1;
   }
   // Not worth the third guesses if even perfect splits below cannot beat what another
@@ -255,17 +260,29 @@ std::vector<std::int64_t> mitZweitem(const Lauf& l, std::uint32_t zweiter, const
     return grob;
   const Tausch t = tauscheFuer({l.erster, ziffernVon(zweiter, a.ziffern)}, a.ziffern);
   const std::vector<std::uint32_t> dritte = vertreter(t, l.codes, a.ziffern);
+  // Each part's own ramp: no code, and so no code on any smaller set of it, gets more
+  // answers out of it than the most any third guess gets (the classes cover every code).
   std::array<std::int32_t, 64> zaehler{};
-  for (const std::uint32_t w3 : dritte) {
-    const Code g3 = l.alleCodes[w3];
+  const auto zaehle = [&](Code g3, const Gruppe& gr) {
+    std::fill(zaehler.begin(), zaehler.begin() + a.antworten, 0);
+    for (std::size_t i = gr.von; i < gr.bis; ++i)
+      ++zaehler[static_cast<std::size_t>(antwort(a, g3, reihe[i]))];
+  };
+  for (const std::uint32_t w3 : dritte)
     for (Gruppe& gr : gruppen) {
-      std::fill(zaehler.begin(), zaehler.begin() + a.antworten, 0);
-      for (std::size_t i = gr.von; i < gr.bis; ++i)
-        ++zaehler[static_cast<std::size_t>(antwort(a, g3, reihe[i]))];
+      zaehle(l.alleCodes[w3], gr);
+      int teile = 0;
+      for (int b = 0; b < a.antworten; ++b)
+        teile += b != a.sieg && zaehler[static_cast<std::size_t>(b)] > 0 ? 1 : 0;
+      gr.teile = std::max(gr.teile, teile);
+    }
+  for (const std::uint32_t w3 : dritte) {
+    for (Gruppe& gr : gruppen) {
+      zaehle(l.alleCodes[w3], gr);
       std::int64_t summe = static_cast<std::int64_t>(gr.bis - gr.von);
       for (int b = 0; b < a.antworten; ++b)
         if (b != a.sieg)
-          summe += l.untere[static_cast<std::size_t>(zaehler[static_cast<std::size_t>(b)])];
+          summe += rampe(static_cast<std::size_t>(zaehler[static_cast<std::size_t>(b)]), gr.teile);
       gr.beste = std::min(gr.beste, summe);
     }
   }
@@ -340,7 +357,7 @@ int main(int argc, char** argv)
     }
     l.aufbau.teile = teile;
   }
-  l.untere = rampe(l.geheim.size(), a.teile);
+  l.untere = rampen(l.geheim.size(), a.teile);
 
   const std::vector<std::uint32_t> zweite = vertreter(tauscheFuer({l.erster}, ziffern), l.codes, ziffern);
   std::fprintf(stderr, "%zu Geheimzahlen, %zu Klassen für den zweiten Tipp\n", l.geheim.size(), zweite.size());
