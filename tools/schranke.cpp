@@ -268,18 +268,21 @@ std::vector<std::int64_t> mitZweitem(const Lauf& l, std::uint32_t zweiter, const
     for (std::size_t i = gr.von; i < gr.bis; ++i)
       ++zaehler[static_cast<std::size_t>(antwort(a, g3, reihe[i]))];
   };
-  for (const std::uint32_t w3 : dritte)
-    for (Gruppe& gr : gruppen) {
-      zaehle(l.alleCodes[w3], gr);
+  for (Gruppe& gr : gruppen) {
+    const std::size_t n = gr.bis - gr.von;
+    const int moeglich = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(a.teile), n));
+    for (std::size_t k = 0; k < dritte.size() && gr.teile < moeglich; ++k) {
+      zaehle(l.alleCodes[dritte[k]], gr);
       int teile = 0;
       for (int b = 0; b < a.antworten; ++b)
         teile += b != a.sieg && zaehler[static_cast<std::size_t>(b)] > 0 ? 1 : 0;
       gr.teile = std::max(gr.teile, teile);
     }
-  for (const std::uint32_t w3 : dritte) {
-    for (Gruppe& gr : gruppen) {
-      zaehle(l.alleCodes[w3], gr);
-      std::int64_t summe = static_cast<std::int64_t>(gr.bis - gr.von);
+    // no split beats the even one
+    const std::int64_t eben = rampe(n, gr.teile);
+    for (std::size_t k = 0; k < dritte.size() && gr.beste > eben; ++k) {
+      zaehle(l.alleCodes[dritte[k]], gr);
+      std::int64_t summe = static_cast<std::int64_t>(n);
       for (int b = 0; b < a.antworten; ++b)
         if (b != a.sieg)
           summe += rampe(static_cast<std::size_t>(zaehler[static_cast<std::size_t>(b)]), gr.teile);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -347,6 +348,60 @@ TEST(Optimum, GuessesWithRepeatsWhereTheSecretsHaveNone)
   ASSERT_EQ(schranke.rfind(vorne, 0), 0U) << schranke;
   EXPECT_EQ(std::atoi(schranke.c_str() + vorne.size()), beste);
   std::filesystem::remove_all(ordner);
+}
+
+// knobelfux_schranke, the bound after a first guess that six digits need: never above the
+// optimum after that guess with every code a guess, searched exactly here on small
+// setups, and above the bound of plain counting – the search below the first guess counts.
+TEST(Schranke, NeverAboveTheOptimumAfterTheFirstGuess)
+{
+  const struct {
+    int ziffern;
+    bool doppelt;
+    const char* erster;
+  } faelle[] = {
+      {2, false, "11"}, {2, true, "01"}, {3, false, "012"}, {3, false, "111"}, {3, true, "001"}, {3, true, "000"},
+  };
+  const auto ausgabe = std::filesystem::temp_directory_path() / ("knobelfux_schranke_" + std::to_string(::getpid()));
+  for (const auto& f : faelle) {
+    const Codetafel tafel({f.ziffern, true});  // every code a guess
+    Menge geheim;
+    for (Index i = 0; i < tafel.groesse(); ++i) {
+      const kf::Ziffern& z = tafel.ziffern(i);
+      if (f.doppelt || std::all_of(z.begin(), z.begin() + f.ziffern, [&](std::uint32_t d) {
+            return std::count(z.begin(), z.begin() + f.ziffern, d) == 1;
+          }))
+        geheim.push_back(i);
+    }
+    kf::Ziffern z{};
+    for (int i = 0; i < f.ziffern; ++i)
+      z[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(f.erster[i] - '0');
+    const Index erster = *tafel.index(z);
+    Suche suche(tafel, {});
+    int optimum = static_cast<int>(geheim.size());
+    int zaehlend = static_cast<int>(geheim.size());
+    const auto t = teile(tafel, geheim, erster);
+    for (unsigned a = 0; a < t.size(); ++a) {
+      if (a == tafel.sieg() || t[a].empty())
+        continue;
+      optimum += suche.loese(t[a], std::vector<Zug>{{erster, static_cast<std::uint8_t>(a)}}, kUnendlich);
+      zaehlend += suche.untere(t[a].size());
+    }
+
+    const std::string befehl = std::string(KNOBELFUX_SCHRANKE) + " " + std::to_string(f.ziffern)
+                               + (f.doppelt ? " doppelt " : " ohne ") + f.erster + " --threads 2 > "
+                               + ausgabe.string() + " 2> /dev/null";
+    ASSERT_EQ(std::system(befehl.c_str()), 0) << befehl;
+    const std::string text = lies(ausgabe);
+    const std::string vorne = std::string("Untere Schranke nach ") + f.erster + ": ";
+    const auto wo = text.find(vorne);
+    ASSERT_NE(wo, std::string::npos) << text;
+    const int schranke = std::atoi(text.c_str() + wo + vorne.size());
+    EXPECT_LE(schranke, optimum) << f.erster << "\n" << text;
+    EXPECT_GT(schranke, zaehlend) << f.erster << "\n" << text;
+  }
+  std::filesystem::remove(ausgabe);
+  EXPECT_NE(std::system((std::string(KNOBELFUX_SCHRANKE) + " 6 ohne 12345 2> /dev/null").c_str()), 0);
 }
 
 }  // namespace
