@@ -60,6 +60,29 @@ std::vector<std::string> beliebteEroeffnungen(int ziffern)
   return {"123456", "112233", "111222", "012345", "000000"};
 }
 
+// The fewest guesses in all over every secret that any way of playing needs after a first
+// guess, where that has been proved (knobelfux_optimum's bounds for four digits, with every
+// code a guess; knobelfux_schranke for six). A miss whose bound itself lies more than 0.05
+// above the book cannot be the Tipp's fault.
+std::optional<double> bewiesenMindestens(kf::Aufbau aufbau, const std::string& erster)
+{
+  struct Schranke {
+    int ziffern;
+    bool doppelt;
+    const char* erster;
+    double summe;
+  };
+  static constexpr Schranke kSchranken[] = {
+      {4, false, "1234", 26274}, {4, false, "1122", 27311}, {4, false, "0000", 29082}, {4, false, "1123", 26613},
+      {4, true, "1234", 55632},  {4, true, "1122", 56359},  {4, true, "0000", 59909},  {4, true, "1123", 56048},
+      {6, false, "000000", 975881}, {6, true, "000000", 6647408},
+  };
+  for (const Schranke& s : kSchranken)
+    if (s.ziffern == aufbau.ziffern && s.doppelt == aufbau.doppelt && erster == s.erster)
+      return s.summe / static_cast<double>(kf::Vorrat::von(aufbau).groesse());
+  return std::nullopt;
+}
+
 kf::Ziffern ziffernAus(const std::string& text)
 {
   kf::Ziffern z{};
@@ -172,8 +195,15 @@ bool abseits(kf::Aufbau aufbau, std::size_t probe, double mittelDesBuchs)
                 text.c_str(), d.spiele, d.mittel(), d.schlechteste);
     for (const auto& [zuege, anzahl] : d.verteilung)
       std::printf(" %d:%zu", zuege, anzahl);
-    std::printf(" | %+.4f | %s | %.0f s | %.0f ms (%zu) |\n", abstand, abstand <= 0.05 ? "erreicht" : "verfehlt",
-                sekunden, d.laengsteSekunden * 1000, d.laengsteBei);
+    const auto schranke = bewiesenMindestens(aufbau, text);
+    const char* urteil = abstand <= 0.05                                         ? "erreicht"
+                         : schranke && *schranke - mittelDesBuchs > 0.05 + 1e-9 ? "verfehlt, für jede Spielweise"
+                                                                                : "verfehlt";
+    char mindestens[16] = "–";
+    if (schranke)
+      std::snprintf(mindestens, sizeof mindestens, "%.4f", *schranke);
+    std::printf(" | %+.4f | %s | %s | %.0f s | %.0f ms (%zu) |\n", abstand, urteil, mindestens, sekunden,
+                d.laengsteSekunden * 1000, d.laengsteBei);
     std::fflush(stdout);
     gut = pruefe(d, ziele.size(), reihen) && gut;
   }
@@ -204,8 +234,8 @@ int main(int argc, char** argv)
     gut = simuliere(aufbauten[i], probe, mittel[i]) && gut;
   if (mitAbseits) {
     std::printf("\nAbseits des Buchs: der Spieler wählt den ersten Zug, der Tipp spielt jeden weiteren.\n\n");
-    std::printf("| Ziffern | Doppelte | Erster Zug | Geheimzahlen | Mittel | Höchstens | Verteilung (Züge:Spiele) | Abstand zum Buch | Ziel ≤ +0.05 | Zeit | Längster Vorschlag (bei Geheimzahlen) |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
+    std::printf("| Ziffern | Doppelte | Erster Zug | Geheimzahlen | Mittel | Höchstens | Verteilung (Züge:Spiele) | Abstand zum Buch | Ziel ≤ +0.05 | Bewiesen mindestens | Zeit | Längster Vorschlag (bei Geheimzahlen) |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (std::size_t i = 0; i < aufbauten.size(); ++i)
       gut = abseits(aufbauten[i], probe, mittel[i]) && gut;
   }
