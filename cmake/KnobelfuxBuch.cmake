@@ -8,7 +8,8 @@ foreach(eintrag kBuch4Ohne=4-ohne kBuch4Doppelt=4-doppelt kBuch6Ohne=6-ohne kBuc
                 kBuch4Doppelt0012=4-doppelt-0012 kBuch4Doppelt0011=4-doppelt-0011
                 kBuch4Doppelt0000=4-doppelt-0000 kBuch4Ohne1123=4-ohne-1123 kBuch4Ohne1122=4-ohne-1122
                 kBuch4Ohne0000=4-ohne-0000 kBuch6Ohne112233=6-ohne-112233
-                kBuch6Doppelt012345=6-doppelt-012345 kBuch6Ohne111222=6-ohne-111222)
+                kBuch6Doppelt012345=6-doppelt-012345 kBuch6Ohne111222=6-ohne-111222
+                kBuch6Doppelt111222=6-doppelt-111222)
   string(REPLACE "=" ";" teile "${eintrag}")
   list(GET teile 0 name)
   list(GET teile 1 datei)

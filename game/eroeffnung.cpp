@@ -25,6 +25,7 @@ extern const std::string_view kBuch4Ohne0000;
 extern const std::string_view kBuch6Ohne112233;
 extern const std::string_view kBuch6Doppelt012345;
 extern const std::string_view kBuch6Ohne111222;
+extern const std::string_view kBuch6Doppelt111222;
 
 namespace {
 
@@ -200,7 +201,7 @@ std::span<Buch> buecher()
       {4, true, true, &kBuch4Doppelt0000, {}, {}},  {4, false, true, &kBuch4Ohne1123, {}, {}},
       {4, false, true, &kBuch4Ohne1122, {}, {}},    {4, false, true, &kBuch4Ohne0000, {}, {}},
       {6, false, true, &kBuch6Ohne112233, {}, {}},  {6, true, true, &kBuch6Doppelt012345, {}, {}},
-      {6, false, true, &kBuch6Ohne111222, {}, {}},
+      {6, false, true, &kBuch6Ohne111222, {}, {}},  {6, true, true, &kBuch6Doppelt111222, {}, {}},
   };
   return alle;
 }
