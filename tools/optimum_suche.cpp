@@ -28,18 +28,8 @@ Suche::Suche(const Codetafel& tafel, Optionen optionen) : tafel_(tafel), optione
   // `teile` parts: at most 1, teile, teile², … secrets are found with 1, 2, 3, … guesses.
   const auto teile = static_cast<std::size_t>(tafel.antworten() - 1);
   untere_.assign(tafel.groesse() + 1, 0);
-  for (std::size_t p = 1; p <= tafel.groesse(); ++p) {
-    std::size_t rest = p;
-    std::size_t ebene = 1;
-    int summe = 0;
-    for (int tiefe = 1; rest > 0; ++tiefe) {
-      const std::size_t hier = std::min(rest, ebene);
-      summe += tiefe * static_cast<int>(hier);
-      rest -= hier;
-      ebene *= teile;
-    }
-    untere_[p] = summe;
-  }
+  for (std::size_t p = 1; p <= tafel.groesse(); ++p)
+    untere_[p] = static_cast<int>(rampe(p, teile));
   alleCodes_.resize(tafel.groesse());
   std::iota(alleCodes_.begin(), alleCodes_.end(), Index{0});
   tabelle_.resize(std::size_t{1} << 20);

@@ -139,13 +139,32 @@ std::vector<Menge> teile(const Codetafel& tafel, std::span<const Index> m, Index
   return t;
 }
 
-std::vector<Index> klassen(const Codetafel& tafel, std::span<const Index> verlauf)
+std::int64_t rampe(std::size_t k, std::size_t teile)
 {
-  const auto n = static_cast<std::size_t>(tafel.aufbau().ziffern);
+  std::size_t rest = k;
+  std::size_t ebene = 1;
+  std::int64_t summe = 0;
+  for (std::int64_t tiefe = 1; rest > 0; ++tiefe) {
+    const std::size_t hier = std::min(rest, ebene);
+    summe += tiefe * static_cast<std::int64_t>(hier);
+    rest -= hier;
+    ebene *= std::max<std::size_t>(teile, 1);
+  }
+  return summe;
+}
+
+namespace {
+
+// For the table (digits stored, indices looked up) and for a Vorrat (both computed) alike.
+template <typename Codes>
+std::vector<std::uint32_t> klassenVon(const Codes& codes, std::span<const Ziffern> verlauf)
+{
+  using Nummer = typename decltype(codes.index(Ziffern{}))::value_type;  // a code's index there
+  const auto n = static_cast<std::size_t>(codes.aufbau().ziffern);
   unsigned benutzt = 0;
-  for (const Index h : verlauf)
+  for (const Ziffern& h : verlauf)
     for (std::size_t i = 0; i < n; ++i)
-      benutzt |= 1U << tafel.ziffern(h)[i];
+      benutzt |= 1U << h[i];
   std::vector<std::uint32_t> frei;  // digits no guess so far holds, ascending
   for (std::uint32_t d = 0; d < 10; ++d)
     if ((benutzt & (1U << d)) == 0)
@@ -165,8 +184,7 @@ std::vector<Index> klassen(const Codetafel& tafel, std::span<const Index> verlau
     s.sigma = sigma;
     s.tau.fill(-1);
     bool passt = true;
-    for (const Index h : verlauf) {
-      const Ziffern& z = tafel.ziffern(h);
+    for (const Ziffern& z : verlauf) {
       for (std::size_t i = 0; i < n && passt; ++i) {
         auto& t = s.tau[z[i]];
         if (t == -1)
@@ -186,10 +204,12 @@ std::vector<Index> klassen(const Codetafel& tafel, std::span<const Index> verlau
   if (gruppe.size() == 1 && frei.size() <= 1)
     return {};
 
-  std::vector<Index> klasse(tafel.groesse());
-  for (std::size_t c = 0; c < tafel.groesse(); ++c) {
-    Index kleinste = static_cast<Index>(c);
-    const Ziffern& z = tafel.ziffern(static_cast<Index>(c));
+  // In ascending order: the first image below a code is of its class, whose least is known
+  // by then; a code with no image below it is the least of its class.
+  std::vector<std::uint32_t> klasse(codes.groesse());
+  for (std::uint32_t c = 0; c < codes.groesse(); ++c) {
+    klasse[c] = c;
+    const Ziffern z = codes.ziffern(static_cast<Nummer>(c));
     for (const Symmetrie& s : gruppe) {
       Ziffern bild{};
       std::array<bool, kZiffernMax> istFrei{};
@@ -208,12 +228,31 @@ std::vector<Index> klassen(const Codetafel& tafel, std::span<const Index> verlau
             neu[bild[i]] = static_cast<int>(frei[naechste++]);
           bild[i] = static_cast<std::uint32_t>(neu[bild[i]]);
         }
-      if (const auto k = tafel.index(bild); k && *k < kleinste)
-        kleinste = *k;
+      if (const auto k = codes.index(bild); k && *k < c) {
+        klasse[c] = klasse[*k];
+        break;
+      }
     }
-    klasse[c] = kleinste;
   }
   return klasse;
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> klassen(const Vorrat& codes, std::span<const Ziffern> verlauf)
+{
+  return klassenVon(codes, verlauf);
+}
+
+std::vector<Index> klassen(const Codetafel& tafel, std::span<const Index> verlauf)
+{
+  std::vector<Ziffern> tipps;
+  for (const Index h : verlauf)
+    tipps.push_back(tafel.ziffern(h));
+  const auto klasse = klassenVon(tafel, tipps);
+  std::vector<Index> aus(klasse.size());
+  std::transform(klasse.begin(), klasse.end(), aus.begin(), [](std::uint32_t k) { return static_cast<Index>(k); });
+  return aus;
 }
 
 }  // namespace kf::optimum

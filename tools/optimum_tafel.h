@@ -88,11 +88,18 @@ Menge filtere(const Codetafel& tafel, std::span<const Index> aus, std::span<cons
 // The secrets of m split by the answer to `tipp`.
 std::vector<Menge> teile(const Codetafel& tafel, std::span<const Index> m, Index tipp);
 
+// The fewest guesses in all for k secrets if every guess ended the game for one of them
+// and split the others evenly on `teile` answers: 1, teile, teile², … found with 1, 2, 3, …
+std::int64_t rampe(std::size_t k, std::size_t teile);
+
 // For each code the least code that the guesses so far cannot tell from it: the same after
 // a swap of places together with a renaming of digits that leaves every one of those
 // guesses as it is. Such a swap also leaves every set of secrets those guesses led to as it
 // is, so one guess per class is enough. Empty when the guesses allow no swap but the
 // identity (then every code is its own class).
 std::vector<Index> klassen(const Codetafel& tafel, std::span<const Index> verlauf);
+// The same on the codes of a Vorrat (indices into it), the guesses given by their digits:
+// for setups whose table would not fit.
+std::vector<std::uint32_t> klassen(const Vorrat& codes, std::span<const Ziffern> verlauf);
 
 }  // namespace kf::optimum
