@@ -26,6 +26,13 @@ Auswahlgruppe::Auswahlgruppe(const QString& titel, const QString& eintrag0,
     knoepfe_->addButton(knopf, index++);
     spalte->addWidget(knopf);
   }
+  // Qt leaves a group's tab stop on the button that last had the focus (at first on both),
+  // so Tab or Shift+Tab could land on the item that is not chosen; the stop follows the
+  // choice instead. The other item still takes the focus from a click or an arrow key.
+  connect(knoepfe_, &QButtonGroup::idToggled, this, [this] {
+    for (QAbstractButton* knopf : knoepfe_->buttons())
+      knopf->setFocusPolicy(knopf->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+  });
   setItemIndex(0);
 }
 

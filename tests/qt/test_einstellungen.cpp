@@ -5,6 +5,7 @@
 #include "fenster.h"
 #include "spieldatei.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -483,6 +484,52 @@ TEST_F(Optionen, EveryShowingStartsAtTheFirstGroup)
   z().act_options()->trigger();
   EXPECT_EQ(ersterFokus, dlg->rgr_spiele->knopf(0));
   EXPECT_EQ(zweiterFokus, dlg->rgr_spiele->knopf(0));
+}
+
+TEST_F(Optionen, TabAndBacktabStopOnEachGroupsChosenItem)
+{
+  // Qt keeps a radio group's tab stop on the button that last had the focus (at first on
+  // every button). Tabbing back into a group the player never visited, or into one whose
+  // choice changed since, must still land on the chosen item, where Space and the arrow
+  // keys do what they show.
+  frage->echteDialoge = true;
+  std::vector<QString> fehlgriffe;
+  const auto pruefe = [&](Qt::Key taste) {
+    amDialog("dlg_optionen", [&](QDialog&) {
+      for (int i = 0; i < 24; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), taste);
+        auto* knopf = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        if (knopf && knopf->isCheckable() && !knopf->isChecked())
+          fehlgriffe.push_back(knopf->text());
+      }
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    z().act_options()->trigger();
+  };
+  // the second item of every group chosen, then the first again: the tab stops of the
+  // first showing must follow
+  for (const bool zweite : {true, false}) {
+    z().stelleAuf([&](kf::Spiel& s) {
+      s.spiele = zweite ? 12 : 15;
+      s.ziffern = zweite ? 4 : 6;
+      s.zeit = zweite;
+      s.doppelt = !zweite;
+    });
+    pruefe(Qt::Key_Backtab);
+    pruefe(Qt::Key_Tab);
+  }
+  EXPECT_TRUE(fehlgriffe.empty()) << fehlgriffe.front().toStdString();
+
+  // The arrow keys still choose within a group, and the stop moves with them.
+  Tdlg_optionen* dlg = z().optionen();
+  amDialog("dlg_optionen", [&](QDialog&) {
+    for (const Qt::Key taste : {Qt::Key_Backtab, Qt::Key_Down, Qt::Key_Tab, Qt::Key_Backtab})
+      QTest::keyClick(QApplication::focusWidget(), taste);
+    EXPECT_EQ(QApplication::focusWidget(), dlg->rgr_gleich->knopf(1));
+    EXPECT_EQ(dlg->rgr_gleich->itemIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  });
+  z().act_options()->trigger();
 }
 
 TEST_F(Optionen, CancelChangesNothing)
