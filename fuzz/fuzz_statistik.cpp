@@ -141,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 {
   static Umgebung u;
   // The same bytes as a waiting list: only whole, usable games come out of it.
-  for (const Eintrag& e : Warteliste::ausText(QByteArray(reinterpret_cast<const char*>(daten), static_cast<qsizetype>(groesse))))
+  for (const Eintrag& e : Warteliste::ausText(QByteArray(reinterpret_cast<const char*>(daten), static_cast<qsizetype>(groesse))).eintraege)
     pruefeEintrag(e, false);
 
   QSqlQuery q(u.db);

@@ -4,14 +4,17 @@
 #include "aufzeichnung.h"
 
 #include "gespielt.h"
+#include "sicherung.h"
 
 #include <QDir>
+#include <QStringList>
 #include <QTimer>
 
 using kf::statistik::Ergebnis;
 
-Aufzeichnung::Aufzeichnung(Partie& partie, Rueckfrage& frage, const QString& datei, QObject* eltern)
-    : QObject(eltern), partie_(partie), frage_(frage), speicher_(datei)
+Aufzeichnung::Aufzeichnung(Partie& partie, Rueckfrage& frage, const QString& datei, const QString& ersatzliste,
+                           QObject* eltern)
+    : QObject(eltern), partie_(partie), frage_(frage), speicher_(datei, ersatzliste)
 {
   connect(&partie_, &Partie::spielBeendet, this, [this](kf::Ausgang ausgang, int) {
     zeichneAuf(ausgang == kf::Ausgang::gewonnen ? Ergebnis::gewonnen : Ergebnis::verloren);
@@ -19,10 +22,8 @@ Aufzeichnung::Aufzeichnung(Partie& partie, Rueckfrage& frage, const QString& dat
   connect(&partie_, &Partie::spielAufgegeben, this, [this] {
     // A game saved as it stands lives on in its file: it is recorded when it is finished
     // or given up after being opened again, not now.
-    const kf::Spiel& spiel = partie_.spiel();
-    if (!spiel.dateiname.empty() && !spiel.offen)
-      return;
-    zeichneAuf(Ergebnis::aufgegeben);
+    if (wirdAufgezeichnet(partie_.sicherungsstand()))
+      zeichneAuf(Ergebnis::aufgegeben);
   });
   // A day's game whose day was decided before is practice from its start.
   connect(&partie_, &Partie::spielartGeaendert, this, [this](const kf::Spielart& art) {
@@ -76,19 +77,38 @@ void Aufzeichnung::schreibeAusstehende()
 QString Aufzeichnung::ausstehendText()
 {
   schreibeAusstehende();
-  const std::size_t n = speicher_.ausstehend();
-  if (n == 0)
-    return {};
-  return (n == 1 ? QStringLiteral("Ein Spiel wartet noch darauf, in die Statistik geschrieben zu werden.")
-                 : QStringLiteral("%1 Spiele warten noch darauf, in die Statistik geschrieben zu werden.").arg(n))
-         + QStringLiteral(" Sie bleiben daneben aufbewahrt, bis die Statistik sie aufnehmen kann.");
+  const std::size_t verloren = speicher_.nurImSpeicher();
+  const std::size_t n = speicher_.ausstehend() - verloren;
+  QStringList text;
+  if (n > 0)
+    text << (n == 1 ? QStringLiteral("Ein Spiel wartet noch darauf, in die Statistik geschrieben zu werden. Es bleibt "
+                                     "aufbewahrt, bis die Statistik es aufnehmen kann.")
+                    : QStringLiteral("%1 Spiele warten noch darauf, in die Statistik geschrieben zu werden. Sie bleiben "
+                                     "aufbewahrt, bis die Statistik sie aufnehmen kann.")
+                          .arg(n));
+  // Nothing could take them, not even a list in the settings folder: said as it is.
+  if (verloren > 0)
+    text << (verloren == 1 ? QStringLiteral("Ein Spiel kann nirgends aufbewahrt werden und fehlt deshalb in der Statistik.")
+                           : QStringLiteral("%1 Spiele können nirgends aufbewahrt werden und fehlen deshalb in der Statistik.")
+                                 .arg(verloren))
+             + (speicher_.nurImSpeicherGrund().isEmpty() ? QString() : QStringLiteral(" Grund: ") + speicher_.nurImSpeicherGrund());
+  return text.join(QStringLiteral("\n\n"));
 }
 
-kf::statistik::Eintrag Aufzeichnung::eintragVon(const kf::sicherung::Stand& stand, Ergebnis ergebnis)
+bool Aufzeichnung::wirdAufgezeichnet(const kf::sicherung::Stand& stand)
+{
+  if (stand.spiel.zeile == 0)
+    return false;  // a game without rows is no game
+  const bool tagesversuch = stand.spielart.art == kf::Spielart::Art::tag && !stand.spielart.uebung;
+  return stand.spiel.dateiname.empty() || stand.spiel.offen || tagesversuch;
+}
+
+kf::statistik::Eintrag Aufzeichnung::eintragVon(const kf::sicherung::Stand& stand, Ergebnis ergebnis, const QDateTime& ende)
 {
   const kf::Optionen o = stand.spiel.optionen();
   kf::statistik::Eintrag e;
-  e.ende = QDateTime::currentDateTime();
+  e.ende = kf::statistik::aufzeichnungszeit(ende);
+  e.kennung = stand.kennung;
   e.optionen = o.ohneUhr();
   e.ergebnis = ergebnis;
   e.sekunden = stand.spielzeit;
@@ -114,14 +134,31 @@ kf::statistik::Eintrag Aufzeichnung::eintrag(Ergebnis ergebnis) const
 
 void Aufzeichnung::zeichneAufgegebenAuf(const kf::sicherung::Stand& stand)
 {
-  // A game saved as it stands lives on in its file; a game without rows is no game.
-  if (stand.spiel.zeile == 0 || (!stand.spiel.dateiname.empty() && !stand.spiel.offen))
+  if (wirdAufgezeichnet(stand))
+    zeichneAuf(eintragVon(stand, Ergebnis::aufgegeben));
+}
+
+void Aufzeichnung::zeichneNachAuf(const kf::sicherung::Stand& stand)
+{
+  using kf::sicherung::Schluss;
+  const Schluss wie = stand.ausgang();
+  if (wie == Schluss::offen || (wie == Schluss::aufgegeben && !wirdAufgezeichnet(stand)))
     return;
-  zeichneAuf(eintragVon(stand, Ergebnis::aufgegeben));
+  const Ergebnis ergebnis = wie == Schluss::gewonnen ? Ergebnis::gewonnen
+                            : wie == Schluss::verloren ? Ergebnis::verloren
+                                                       : Ergebnis::aufgegeben;
+  const QDateTime ende = stand.schlussZeit != 0 ? QDateTime::fromSecsSinceEpoch(stand.schlussZeit) : QDateTime::currentDateTime();
+  zeichneAuf(eintragVon(stand, ergebnis, ende));
 }
 
 void Aufzeichnung::zeichneAuf(Ergebnis ergebnis)
 {
+  using kf::sicherung::Schluss;
+  // The copy first: a stop between here and its going never brings the game back.
+  if (sicherung_ != nullptr)
+    sicherung_->markiereEnde(ergebnis == Ergebnis::gewonnen  ? Schluss::gewonnen
+                             : ergebnis == Ergebnis::verloren ? Schluss::verloren
+                                                              : Schluss::aufgegeben);
   const kf::statistik::Eintrag e = eintrag(ergebnis);
   if (ergebnis != Ergebnis::aufgegeben)
     letztes_ = e;
@@ -147,13 +184,15 @@ void Aufzeichnung::melde(const kf::statistik::Stoerung& stoerung)
     return;
   gemeldet_ = true;
   // A file set aside on the way: the game went into a new one.
-  if ((stoerung.grund == Grund::beschaedigt || stoerung.grund == Grund::fremd) && !speicher_.beiseitegelegt().isEmpty()
+  if ((stoerung.grund == Grund::beschaedigt || stoerung.grund == Grund::fremd || stoerung.grund == Grund::verweigert)
+      && !speicher_.beiseitegelegt().isEmpty()
       && speicher_.ausstehend() == 0) {
     frage_.fehler(stoerung.text);
     return;
   }
-  // A newer program's statistics are never written by this one: nothing to promise.
-  if (stoerung.grund == Grund::neuer) {
+  // A newer program's statistics are never written by this one, and a waiting list that was
+  // set aside keeps its games where it now lies: nothing to promise.
+  if (stoerung.grund == Grund::neuer || stoerung.grund == Grund::warteliste) {
     frage_.fehler(stoerung.text);
     return;
   }

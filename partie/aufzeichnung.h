@@ -9,6 +9,8 @@
 #include "partie.h"
 #include "statistik.h"
 
+class Sicherung;
+
 #include <QObject>
 
 #include <optional>
@@ -16,10 +18,15 @@
 class Aufzeichnung : public QObject {
   Q_OBJECT
 public:
-  Aufzeichnung(Partie& partie, Rueckfrage& frage, const QString& datei, QObject* eltern = nullptr);
+  // The store `datei`; games that cannot wait beside it wait in `ersatzliste` (none if empty).
+  Aufzeichnung(Partie& partie, Rueckfrage& frage, const QString& datei, const QString& ersatzliste = {},
+               QObject* eltern = nullptr);
   ~Aufzeichnung() override;
 
   kf::statistik::Speicher& speicher() { return speicher_; }
+  // The recovery copy of the game on the board: marked as over before the game is
+  // recorded, so that a stop in between never offers it as interrupted.
+  void setzeSicherung(Sicherung* sicherung) { sicherung_ = sicherung; }
   // The last game won or lost in this run, whether or not the store took it.
   const std::optional<kf::statistik::Eintrag>& letztesBeendetes() const { return letztes_; }
   // The game on the board as it would be recorded now.
@@ -27,6 +34,12 @@ public:
   // A game brought back from a recovery copy that the player did not want to go on with:
   // given up, by the same rule as a game left on the board.
   void zeichneAufgegebenAuf(const kf::sicherung::Stand& stand);
+  // A recovery copy of a game that had ended (won, lost, or recorded as given up) when its
+  // program stopped: recorded as it ended, unless it was already (its identity decides).
+  void zeichneNachAuf(const kf::sicherung::Stand& stand);
+  // Whether leaving this game records it: a game saved as it stands lives on in its file –
+  // but a day's try counts as that day's from its first row, wherever it goes on.
+  static bool wirdAufgezeichnet(const kf::sicherung::Stand& stand);
   // Tries the games that wait (for a locked or full store); they stay on the waiting list
   // beside the store if it still cannot take them.
   void schreibeAusstehende();
@@ -40,7 +53,8 @@ Q_SIGNALS:
 private:
   void zeichneAuf(kf::statistik::Ergebnis ergebnis);
   void zeichneAuf(const kf::statistik::Eintrag& eintrag);
-  static kf::statistik::Eintrag eintragVon(const kf::sicherung::Stand& stand, kf::statistik::Ergebnis ergebnis);
+  static kf::statistik::Eintrag eintragVon(const kf::sicherung::Stand& stand, kf::statistik::Ergebnis ergebnis,
+                                           const QDateTime& ende = QDateTime::currentDateTime());
   void melde(const kf::statistik::Stoerung& stoerung);
   // Whether a try of this day in the setup on the board counted already.
   bool tagGespielt(const kf::Datum& tag);
@@ -49,5 +63,6 @@ private:
   Rueckfrage& frage_;
   kf::statistik::Speicher speicher_;
   std::optional<kf::statistik::Eintrag> letztes_;
+  Sicherung* sicherung_ = nullptr;
   bool gemeldet_ = false;
 };

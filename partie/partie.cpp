@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QLocale>
+#include <QUuid>
 
 #include <algorithm>
 #include <span>
@@ -72,6 +73,7 @@ void Partie::start()
 
 void Partie::beginneMitschrift(int ausDatei)
 {
+  kennung_ = QUuid::createUuid().toString(QUuid::Id128);
   mitschrift_ = {hilfen_, 0, ausDatei, {}};
   mitgebracht_ = ausDatei > 0 ? spiel_.sekunden : 0;
   if (ausDatei > 0)
@@ -89,7 +91,9 @@ std::uint32_t Partie::spielzeit() const
 
 kf::sicherung::Stand Partie::sicherungsstand() const
 {
-  return {spiel_, mitschrift_.hilfen, mitschrift_.tipps, mitschrift_.ausDatei, spielzeit(), spielart_};
+  kf::sicherung::Stand stand{spiel_, mitschrift_.hilfen, mitschrift_.tipps, mitschrift_.ausDatei, spielzeit(), spielart_};
+  stand.kennung = kennung_;
+  return stand;
 }
 
 void Partie::stelleWiederHer(const kf::sicherung::Stand& stand)
@@ -102,6 +106,7 @@ void Partie::stelleWiederHer(const kf::sicherung::Stand& stand)
   spiel_.uhrLaeuft = spiel_.zeit && spiel_.zeile > 0;
   spiel_.uhrAnzeige = spiel_.sekunden == 0 ? std::string(kf::kUhrNull) : kf::IntToTime(spiel_.sekunden);
   mitschrift_ = {hilfen_ || stand.hilfen, stand.tipps, stand.ausDatei, {}};  // which rows came from a Tipp is not kept
+  kennung_ = stand.kennung.isEmpty() ? QUuid::createUuid().toString(QUuid::Id128) : stand.kennung;
   mitgebracht_ = spiel_.zeit ? 0 : stand.spielzeit;
   if (spiel_.zeile > 0)
     gespielt_.start();

@@ -45,6 +45,10 @@ public:
     std::vector<int> tippZeilen;  // rows played just as the Tipp suggested them
   };
   const Mitschrift& mitschrift() const { return mitschrift_; }
+  // The game's own identity, new with every game (New, Open, a day's or a numbered game),
+  // kept by its recovery copy: its record in the statistics carries it, so that the same
+  // game is never recorded twice.
+  const QString& kennung() const { return kennung_; }
   // The play time of this game in seconds: the clock when it is shown, otherwise measured
   // from the first row (plus what a saved game brought along).
   std::uint32_t spielzeit() const;
@@ -175,4 +179,5 @@ private:
   kf::Spielart spielart_;
   QElapsedTimer gespielt_;       // since the first row, or since opening a game with rows
   std::uint32_t mitgebracht_ = 0;  // seconds a saved game brought along
+  QString kennung_;
 };

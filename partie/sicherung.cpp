@@ -6,6 +6,7 @@
 #include "dateien.h"
 #include "fehler.h"
 
+#include <QDateTime>
 #include <QFile>
 
 namespace {
@@ -37,28 +38,63 @@ Sicherung::~Sicherung()
   ablage_.entferne();
 }
 
-std::optional<kf::sicherung::Ablage::Fund> Sicherung::uebernimmVerwaiste()
+void Sicherung::uebernimmVerwaiste()
 {
-  auto fund = ablage_.uebernimmVerwaiste();
-  if (fund)
-    datei_ = ablage_.datei();  // its place is this program's now
-  return fund;
+  auftraege_.warte(kWarteMs);
+  ablage_.uebernimmVerwaiste();
+  datei_ = ablage_.datei();  // its place is this program's now
+  zuletzt_.clear();
+}
+
+bool Sicherung::markiereVerwaiste(const kf::sicherung::Stand& stand, kf::sicherung::Schluss schluss)
+{
+  kf::sicherung::Stand ende = stand;
+  ende.schluss = schluss;
+  ende.schlussZeit = QDateTime::currentSecsSinceEpoch();
+  try {
+    ablage_.schreibeVerwaiste(kf::sicherung::alsText(ende));
+    return true;
+  } catch (const kf::Fehler&) {
+    return false;  // recorded all the same: its identity keeps it from being counted twice
+  }
+}
+
+void Sicherung::markiereEnde(kf::sicherung::Schluss schluss)
+{
+  if (behalten_)
+    return;
+  beendet_ = partie_.kennung();
+  schluss_ = schluss;
+  schlussZeit_ = QDateTime::currentSecsSinceEpoch();
+  // Only a game that has a copy needs it marked; one that never had a copy gets none now.
+  if (!datei_.isEmpty())
+    schreibeJetzt();
 }
 
 QByteArray Sicherung::text() const
 {
   // A board without a row holds nothing to lose: no copy. A day's or a numbered game has
   // one from the start, so that which game it is can be looked up.
-  const kf::sicherung::Stand stand = partie_.sicherungsstand();
+  kf::sicherung::Stand stand = partie_.sicherungsstand();
   const bool leer = stand.spiel.zeile == 0 && stand.spielart.art == kf::Spielart::Art::zufall;
-  return leer ? QByteArray() : kf::sicherung::alsText(stand);
+  if (leer)
+    return {};
+  if (!beendet_.isEmpty() && stand.kennung == beendet_) {
+    stand.schluss = schluss_;
+    stand.schlussZeit = schlussZeit_;
+  }
+  return kf::sicherung::alsText(stand);
 }
 
 void Sicherung::aktualisiere()
 {
   if (behalten_)
     return;
-  wartet_ = text();
+  QByteArray neu = text();
+  // The board and the file name report one row twice: what was written is not written again.
+  if (!wartet_ && neu == zuletzt_)
+    return;
+  wartet_ = std::move(neu);
   if (schreiben_ == 0)
     schreibeNaechste();
 }
@@ -74,10 +110,11 @@ void Sicherung::schreibeNaechste()
   if (datei_.isEmpty()) {
     datei_ = ablage_.datei();
     if (datei_.isEmpty()) {
-      melde(QStringLiteral("Im Ordner „%1“ ist kein Platz für sie.").arg(ordner_));
+      melde(ablage_.grund());
       return;
     }
   }
+  zuletzt_ = bytes;
   schreiben_ = auftraege_.starte(
       [ziel = datei_, bytes](const Auftraege::Lauf&) -> QString {
         try {
@@ -105,14 +142,17 @@ void Sicherung::schreibeJetzt()
   auftraege_.warte(kWarteMs);
   wartet_.reset();
   const QByteArray bytes = text();
+  zuletzt_ = bytes;
   if (bytes.isEmpty()) {
     ablage_.entferne();
     return;
   }
   if (datei_.isEmpty())
     datei_ = ablage_.datei();
-  if (datei_.isEmpty())
+  if (datei_.isEmpty()) {
+    melde(ablage_.grund());
     return;
+  }
   try {
     kf::datei::schreibeGanz(datei_, bytes);
   } catch (const kf::Fehler& e) {

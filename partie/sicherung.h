@@ -22,8 +22,20 @@ public:
   ~Sicherung() override;
 
   // At start: the game a program before this one left behind when it did not end
-  // normally; its copy is this program's from now on. See Ablage::uebernimmVerwaiste.
-  std::optional<kf::sicherung::Ablage::Fund> uebernimmVerwaiste();
+  // normally (see Ablage::findeVerwaiste). It stays where it is until the player decides:
+  // taken over (the game goes on in this program's copy), marked as over and taken away, or
+  // let go for the next start.
+  std::optional<kf::sicherung::Ablage::Fund> findeVerwaiste() { return ablage_.findeVerwaiste(); }
+  void uebernimmVerwaiste();
+  // Writes the game found as recorded over (given up), so that a stop between recording it
+  // and taking it away never offers it again; false when that could not be written.
+  bool markiereVerwaiste(const kf::sicherung::Stand& stand, kf::sicherung::Schluss schluss);
+  void entferneVerwaiste() { ablage_.entferneVerwaiste(); }
+  void lasseVerwaiste() { ablage_.lasseVerwaiste(); }
+
+  // The game on the board is about to be recorded as over: its copy says so first, written
+  // at once, so that it is never offered as interrupted. It stays so until the game changes.
+  void markiereEnde(kf::sicherung::Schluss schluss);
 
   // Brings the copy up to the game on the board (after every change; also by hand).
   void aktualisiere();
@@ -54,6 +66,11 @@ private:
   Auftraege auftraege_;
   Auftraege::Kennung schreiben_ = 0;  // the write under way
   std::optional<QByteArray> wartet_;  // the newest copy not written yet; empty: none is needed
+  QByteArray zuletzt_;                // what the last write was given: the same is not written again
+  // The game recorded as over, by its identity, and how.
+  QString beendet_;
+  kf::sicherung::Schluss schluss_ = kf::sicherung::Schluss::offen;
+  std::int64_t schlussZeit_ = 0;
   int sekunden_ = 0;
   bool behalten_ = false;
   bool gemeldet_ = false;

@@ -6,6 +6,9 @@
 #include "spielnummer.h"
 
 #include <QStringList>
+#include <QUuid>
+
+#include <algorithm>
 
 #include <limits>
 
@@ -13,8 +16,6 @@ namespace kf::statistik {
 
 namespace {
 
-// The latest time a record may carry: the last second of the year 9999.
-constexpr qint64 kSpaetesteSekunde = 253402300799;
 constexpr qint64 kHoechstensTipps = 1000000;
 
 // An integer within [von, bis], as a file gave it: a whole number, never a text, a
@@ -82,7 +83,7 @@ std::optional<std::vector<Rateversuch>> zeilenAus(const QString& text, int ziffe
 std::optional<Eintrag> pruefe(const Rohwerte& w)
 {
   const auto id = ganzzahl(w.id, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
-  const auto ende = ganzzahl(w.ende, 0, kSpaetesteSekunde);
+  const auto ende = ganzzahl(w.ende, kFruehesteSekunde, kSpaetesteSekunde);
   const auto ziffern = ganzzahl(w.ziffern, 4, 6);
   const auto spiele = ganzzahl(w.spiele, 12, 15);
   const auto doppelt = ganzzahl(w.doppelt, 0, 1);
@@ -94,7 +95,9 @@ std::optional<Eintrag> pruefe(const Rohwerte& w)
   if (!id || !ende || !ziffern || (*ziffern != 4 && *ziffern != 6) || !spiele || (*spiele != 12 && *spiele != 15)
       || !doppelt || !ergebnis || !sekunden || !hilfen || !tipps || !ausDatei)
     return std::nullopt;
-  if (w.geheim.typeId() != QMetaType::QString || w.verlauf.typeId() != QMetaType::QString)
+  // Texts, and there: the driver reads a null of a text column as a null text.
+  if (w.geheim.isNull() || w.verlauf.isNull() || w.geheim.typeId() != QMetaType::QString
+      || w.verlauf.typeId() != QMetaType::QString)
     return std::nullopt;
   const int n = static_cast<int>(*ziffern);
   const auto geheim = zifferntext(w.geheim.toString(), n);
@@ -104,14 +107,27 @@ std::optional<Eintrag> pruefe(const Rohwerte& w)
   const auto ausgang = static_cast<Ergebnis>(*ergebnis);
   if (ausgang == Ergebnis::gewonnen && (zeilen->empty() || zeilen->back().bewertung.richtig != n))
     return std::nullopt;
+  // The store's own columns beside the rows, where it has them.
+  if (w.ausDemSpeicher && (w.zeilen.isNull() || w.mitHilfe.isNull() || w.uebung.isNull()))
+    return std::nullopt;
+  if (!w.zeilen.isNull() && ganzzahl(w.zeilen, 0, 15) != std::optional<qint64>(std::ssize(*zeilen)))
+    return std::nullopt;
+  if (!w.mitHilfe.isNull() && ganzzahl(w.mitHilfe, 0, 1) != std::optional<qint64>(*hilfen != 0 || *tipps > 0))
+    return std::nullopt;
   std::optional<QDate> tag;
   if (!w.tag.isNull()) {
     if (w.tag.typeId() != QMetaType::QString)
       return std::nullopt;
     const QString text = w.tag.toString();
     tag = QDate::fromString(text, Qt::ISODate);
-    if (!tag->isValid() || tag->toString(Qt::ISODate) != text || tag->year() < 1970)
+    if (!tag->isValid() || tag->toString(Qt::ISODate) != text || tag->year() < 1 || tag->year() > 9999)
       return std::nullopt;
+  }
+  QString kennung;
+  if (!w.kennung.isNull()) {
+    if (w.kennung.typeId() != QMetaType::QString || !istKennung(w.kennung.toString()))
+      return std::nullopt;
+    kennung = w.kennung.toString();
   }
   const auto uebung = w.uebung.isNull() ? std::optional<qint64>(0) : ganzzahl(w.uebung, 0, 1);
   if (!uebung || (*uebung != 0 && !tag))
@@ -130,6 +146,7 @@ std::optional<Eintrag> pruefe(const Rohwerte& w)
   e.ausDatei = static_cast<int>(*ausDatei);
   e.tag = tag;
   e.uebung = *uebung != 0;
+  e.kennung = kennung;
   if (!w.nummer.isNull()) {
     // Kept only for a game started by its number: it must be that game's.
     if (w.nummer.typeId() != QMetaType::QString || w.nummer.toString() != e.spielnummer())
@@ -137,6 +154,27 @@ std::optional<Eintrag> pruefe(const Rohwerte& w)
     e.nachNummer = true;
   }
   return e;
+}
+
+QDateTime aufzeichnungszeit(const QDateTime& zeit)
+{
+  const qint64 sekunden = zeit.isValid() ? zeit.toSecsSinceEpoch() : 0;
+  return QDateTime::fromSecsSinceEpoch(std::clamp(sekunden, kFruehesteSekunde, kSpaetesteSekunde));
+}
+
+QString neueKennung()
+{
+  return QUuid::createUuid().toString(QUuid::Id128);
+}
+
+bool istKennung(QStringView text)
+{
+  if (text.size() != 32)
+    return false;
+  for (const QChar c : text)
+    if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f')))
+      return false;
+  return true;
 }
 
 QString ziffernText(const Ziffern& ziffern, int anzahl)

@@ -37,6 +37,10 @@ struct Eintrag {
   std::optional<QDate> tag;
   bool uebung = false;
   bool nachNummer = false;    // started by its number
+  // The game's own identity, made at random when it began (32 hex digits): the same game
+  // is never recorded twice, two games are never taken for one. Empty in records from
+  // before it was kept.
+  QString kennung;
 
   bool mitHilfe() const { return hilfen || tipps > 0; }
   // Its number (eight digits), from its setup and secret; empty if they make none.
@@ -47,16 +51,37 @@ struct Eintrag {
 struct Rohwerte {
   QVariant id, ende, ziffern, spiele, doppelt, ergebnis, sekunden, hilfen, tipps, geheim, verlauf, ausDatei;
   QVariant tag, nummer, uebung;  // null in records from before the game of the day
+  QVariant kennung;              // null in records from before the identity
+  // What the store keeps beside the rows and must agree with them; null where the source
+  // has no such column (the waiting list).
+  QVariant zeilen, mitHilfe;
+  // Read from the store, which has every column: none of them may be null there.
+  bool ausDemSpeicher = false;
 };
 
-// The game, when every value can be used: integers where integers belong, a time between
-// 1970 and 9999, 4 or 6 digits, 12 or 15 rows, an outcome, flags 0 or 1, seconds within
-// 32 bits, Tipps and rows brought from a file within reason, the secret of exactly its
-// digits, every row of its digits and two one-digit counts, no more rows than the board
-// has, and a won game ending on a hit; a day as "YYYY-MM-DD" or nothing, practice 0 or 1
-// and only with a day, a number of eight digits that is the number of its setup and secret,
-// or nothing. Nothing otherwise.
+// The game, when every value can be used: integers where integers belong, a time within
+// the years 1 to 9999, 4 or 6 digits, 12 or 15 rows, an outcome, flags 0 or 1, seconds
+// within 32 bits, Tipps and rows brought from a file within reason, the secret of exactly
+// its digits, every row of its digits and two one-digit counts, no more rows than the board
+// has, and a won game ending on a hit; a day as "YYYY-MM-DD" (years 1 to 9999) or nothing,
+// practice 0 or 1 and only with a day, the number of its own setup and secret or nothing,
+// an identity of 32 lower-case hex digits or nothing; the count of rows and the help flag,
+// where given, as the rows and the flags say. Nothing otherwise.
+// This is the one test of a record: the store's SQL function kf_brauchbar calls it too.
 std::optional<Eintrag> pruefe(const Rohwerte& werte);
+
+// The earliest and the latest time a record may carry (seconds since 1970, UTC): the first
+// second of the year 1 and the last of the year 9999.
+inline constexpr qint64 kFruehesteSekunde = -62135596800;
+inline constexpr qint64 kSpaetesteSekunde = 253402300799;
+// A time a game is recorded with: the clock's, brought within those years, so that a
+// clock set far wrong never costs a record.
+QDateTime aufzeichnungszeit(const QDateTime& zeit);
+
+// A new identity for a game: 128 random bits as 32 lower-case hex digits.
+QString neueKennung();
+// Whether a text is such an identity.
+bool istKennung(QStringView text);
 
 // The first `ziffern` digits as a text ("?" for any that is not a digit).
 QString ziffernText(const Ziffern& ziffern, int anzahl);

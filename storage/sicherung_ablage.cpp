@@ -5,8 +5,11 @@
 
 #include "dateien.h"
 #include "fehler.h"
+#include "gespielt.h"
 #include "spieldatei.h"
+#include "systemgrund.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -15,6 +18,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 
 namespace kf::sicherung {
@@ -43,6 +47,23 @@ std::optional<qint64> zahl(const QByteArray& text, qint64 von, qint64 bis)
 
 }  // namespace
 
+Schluss Stand::ausgang() const
+{
+  if (schluss != Schluss::offen)
+    return schluss;
+  const auto zeilen = gespielteZeilen(spiel);
+  if (!zeilen.empty() && zeilen.back().bewertung.richtig == spiel.optionen().stellen())
+    return Schluss::gewonnen;
+  if (!zeilen.empty() && spiel.zeile >= spiel.zeilenImSpiel())
+    return Schluss::verloren;
+  return Schluss::offen;
+}
+
+bool Stand::beendet() const
+{
+  return ausgang() != Schluss::offen;
+}
+
 QByteArray alsText(const Stand& stand)
 {
   QByteArray text = QByteArray(kKopf) + '\n';
@@ -59,6 +80,11 @@ QByteArray alsText(const Stand& stand)
   } else if (stand.spielart.art == Spielart::Art::nummer) {
     text += "nummer=1\n";
   }
+  if (!stand.kennung.isEmpty())
+    text += "kennung=" + stand.kennung.toLatin1() + '\n';
+  // Only once the game is recorded as over: "schluss=<1 given up, 2 lost, 3 won> <seconds>".
+  if (stand.schluss != Schluss::offen)
+    text += "schluss=" + QByteArray::number(int(stand.schluss)) + ' ' + QByteArray::number(stand.schlussZeit) + '\n';
   text += QByteArray(kTrenner) + '\n';
   // The game in the saved-game format, UTF-8: the copy never leaves this machine.
   text += datei::SpielToLines(stand.spiel).join(QLatin1Char('\n')).toUtf8() + '\n';
@@ -76,6 +102,7 @@ Stand ausText(const QByteArray& text)
   std::optional<qint64> uebung = 0, nummer = 0;
   std::optional<Datum> tag;
   bool tagGelesen = false;
+  bool kennungGut = true, schlussGut = true;
   qsizetype i = 1;
   for (; i < zeilen.size() && zeilen[i] != kTrenner; ++i) {
     const QByteArray& z = zeilen[i];
@@ -103,10 +130,26 @@ Stand ausText(const QByteArray& text)
       uebung = zahl(wert, 0, 1);
     else if (name == "nummer")
       nummer = zahl(wert, 0, 1);
+    else if (name == "kennung") {
+      stand.kennung = QString::fromLatin1(wert);
+      kennungGut = wert.size() == 32 && !wert.contains(' ')
+                   && QByteArray::fromHex(wert).toHex() == wert;
+    } else if (name == "schluss") {
+      const QList<QByteArray> teile = wert.split(' ');
+      const auto art = teile.size() == 2 ? zahl(teile[0], 1, 3) : std::nullopt;
+      const auto zeit = teile.size() == 2 ? zahl(teile[1], std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max())
+                                          : std::nullopt;
+      schlussGut = art && zeit;
+      if (schlussGut) {
+        stand.schluss = static_cast<Schluss>(*art);
+        stand.schlussZeit = *zeit;
+      }
+    }
   }
   if (i >= zeilen.size())
     beschaedigt(QStringLiteral("das Spiel fehlt"));
-  if (!datei || !offen || !hilfen || !tipps || !ausDatei || !spielzeit || !uebung || !nummer || (tagGelesen && !tag))
+  if (!datei || !offen || !hilfen || !tipps || !ausDatei || !spielzeit || !uebung || !nummer || (tagGelesen && !tag)
+      || !kennungGut || !schlussGut)
     beschaedigt(QStringLiteral("ein Wert fehlt oder ist ungültig"));
   QStringList spiel;
   for (++i; i < zeilen.size(); ++i)
@@ -136,6 +179,10 @@ Stand ausText(const QByteArray& text)
     stand.spielart = {Spielart::Art::tag, *tag, *uebung != 0};
   else if (*nummer != 0)
     stand.spielart.art = Spielart::Art::nummer;
+  // A copy of a version before the identity: one from its text, the same every time it is
+  // read, so that a game recorded from it is recorded once.
+  if (stand.kennung.isEmpty())
+    stand.kennung = QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Sha256).left(16).toHex());
   return stand;
 }
 
@@ -148,21 +195,19 @@ Ablage::Ablage(QString ordner) : ordner_(std::move(ordner)) {}
 
 Ablage::~Ablage() = default;
 
-bool Ablage::nimm(const QString& datei, bool auchWennDa)
+std::unique_ptr<QLockFile> Ablage::sperre(const QString& datei, bool auchWennDa)
 {
   auto sperre = std::make_unique<QLockFile>(datei + QStringLiteral(".lock"));
   // Held only by a running program: the lock of one that is gone counts as free.
   sperre->setStaleLockTime(0);
   if (!sperre->tryLock(0))
-    return false;
+    return nullptr;
   if (!auchWennDa && QFileInfo::exists(datei))
-    return false;  // another program's copy, left to be offered: not ours to write over
-  sperre_ = std::move(sperre);
-  datei_ = datei;
-  return true;
+    return nullptr;  // another program's copy, left to be offered: not ours to write over
+  return sperre;
 }
 
-std::optional<Ablage::Fund> Ablage::uebernimmVerwaiste()
+std::optional<Ablage::Fund> Ablage::findeVerwaiste()
 {
   const QDir ordner(ordner_);
   if (!ordner.exists())
@@ -170,33 +215,100 @@ std::optional<Ablage::Fund> Ablage::uebernimmVerwaiste()
   // Newest first: the game the player had last.
   const QFileInfoList kopien = ordner.entryInfoList({QStringLiteral("spiel-*.kfw")}, QDir::Files, QDir::Time);
   for (const QFileInfo& kopie : kopien) {
-    if (!datei_.isEmpty() || !nimm(kopie.absoluteFilePath(), true))
+    const QString pfad = kopie.absoluteFilePath();
+    if (pfad == datei_ || !verwaist_.isEmpty())
+      continue;
+    auto gesperrt = sperre(pfad, true);
+    if (!gesperrt)
       continue;
     Fund fund;
     try {
-      fund.stand = ausText(datei::leseGewoehnlich(datei_, kHoechstensBytes));
+      fund.stand = ausText(datei::leseGewoehnlich(pfad, kHoechstensBytes));
+      verwaist_ = pfad;
+      verwaistSperre_ = std::move(gesperrt);
     } catch (const Fehler& e) {
       fund.grund = QString::fromUtf8(e.what());
-      const QString ziel = datei_ + QStringLiteral(".beschaedigt-")
+      const QString ziel = pfad + QStringLiteral(".beschaedigt-")
                            + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-      fund.beiseite = QFile::rename(datei_, ziel) ? ziel : QString();
+      fund.beiseite = QFile::rename(pfad, ziel) ? ziel : QString();
       if (fund.beiseite.isEmpty())
-        QFile::remove(datei_);
+        QFile::remove(pfad);
     }
     return fund;
   }
   return std::nullopt;
 }
 
+void Ablage::uebernimmVerwaiste()
+{
+  if (verwaist_.isEmpty())
+    return;
+  if (datei_.isEmpty()) {
+    datei_ = std::exchange(verwaist_, QString());
+    sperre_ = std::move(verwaistSperre_);
+    return;
+  }
+  // This program has a copy of its own already: the game found goes into it.
+  QFile::remove(datei_);
+  if (QFile::rename(verwaist_, datei_))
+    verwaist_.clear();
+  lasseVerwaiste();
+}
+
+void Ablage::schreibeVerwaiste(const QByteArray& text)
+{
+  if (!verwaist_.isEmpty())
+    datei::schreibeGanz(verwaist_, text);
+}
+
+void Ablage::entferneVerwaiste()
+{
+  if (!verwaist_.isEmpty())
+    QFile::remove(verwaist_);
+  verwaist_.clear();
+  verwaistSperre_.reset();
+}
+
+void Ablage::lasseVerwaiste()
+{
+  verwaist_.clear();
+  verwaistSperre_.reset();
+}
+
 QString Ablage::datei()
 {
   if (!datei_.isEmpty())
     return datei_;
-  if (!QDir().mkpath(ordner_))
+  std::error_code fehler;
+  std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(ordner_).toStdString()), fehler);
+  if (fehler) {
+    grund_ = QStringLiteral("Der Ordner „%1“ kann nicht angelegt werden (%2).")
+                 .arg(QDir::toNativeSeparators(ordner_), systemGrund(fehler.value()));
     return {};
-  for (int n = 1; n <= kPlaetze; ++n)
-    if (nimm(QDir(ordner_).filePath(QStringLiteral("spiel-%1.kfw").arg(n)), false))
+  }
+  for (int n = 1; n <= kPlaetze; ++n) {
+    const QString pfad = QDir(ordner_).filePath(QStringLiteral("spiel-%1.kfw").arg(n));
+    if (pfad == verwaist_)
+      continue;
+    if (auto gesperrt = sperre(pfad, false)) {
+      sperre_ = std::move(gesperrt);
+      datei_ = pfad;
+      grund_.clear();
       return datei_;
+    }
+  }
+  // Why no place could be had: the system's own reason for a file that cannot be made
+  // there, or a hundred programs that hold every place.
+  QFile probe(QDir(ordner_).filePath(QStringLiteral(".knobelfux-probe")));
+  if (!probe.open(QIODevice::WriteOnly) || probe.write("0") != 1 || !probe.flush())
+    grund_ = QStringLiteral("Im Ordner „%1“ kann keine Datei angelegt werden (%2).")
+                 .arg(QDir::toNativeSeparators(ordner_), systemGrund(probe.errorString()));
+  else
+    grund_ = QStringLiteral("Alle %1 Plätze im Ordner „%2“ sind von laufenden Programmen belegt.")
+                 .arg(kPlaetze)
+                 .arg(QDir::toNativeSeparators(ordner_));
+  probe.close();
+  probe.remove();
   return {};
 }
 

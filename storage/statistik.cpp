@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <set>
 
 namespace kf::statistik {
@@ -36,6 +37,7 @@ constexpr int kNurLesen = 8;
 constexpr int kEinAusgabe = 10;
 constexpr int kCorrupt = 11;
 constexpr int kFull = 13;
+constexpr int kEinschraenkung = 19;
 constexpr int kNichtZuOeffnen = 14;
 constexpr int kNotADb = 26;
 
@@ -83,6 +85,13 @@ const char* const kVon2[] = {
     "CREATE INDEX spiel_tag ON spiel (ziffern, doppelt, tag, uebung)",
 };
 
+// From version 3 to 4: every game's own identity, so that no game is recorded twice and no
+// two games are taken for one.
+const char* const kVon3[] = {
+    "ALTER TABLE spiel ADD COLUMN kennung TEXT",
+    "CREATE UNIQUE INDEX spiel_kennung ON spiel (kennung) WHERE kennung IS NOT NULL",
+};
+
 // The columns of the table spiel in version 1 and from version 2 on.
 const std::set<QString> kSpaltenV1{QStringLiteral("id"),      QStringLiteral("ende"),     QStringLiteral("ziffern"), QStringLiteral("spiele"),
                                    QStringLiteral("doppelt"), QStringLiteral("ergebnis"), QStringLiteral("zeilen"),  QStringLiteral("sekunden"),
@@ -101,9 +110,55 @@ std::set<QString> spaltenV3()
     s.insert(QLatin1String(name));
   return s;
 }
-// The indexes any version of ours made.
-const std::set<QString> kIndexe{QStringLiteral("spiel_werte"), QStringLiteral("spiel_folge"), QStringLiteral("spiel_ende"),
-                                QStringLiteral("spiel_art"), QStringLiteral("spiel_tag")};
+std::set<QString> spaltenV4()
+{
+  std::set<QString> s = spaltenV3();
+  s.insert(QStringLiteral("kennung"));
+  return s;
+}
+// The indexes any version of ours made, with their columns: none of them unique but the
+// identity's (an index of the same name that is unique elsewhere refuses games).
+const std::map<QString, std::vector<const char*>> kIndexe{
+    {QStringLiteral("spiel_werte"), {"ziffern", "spiele", "doppelt", "mit_hilfe", "ergebnis", "zeilen", "sekunden"}},
+    {QStringLiteral("spiel_folge"), {"ziffern", "spiele", "doppelt", "mit_hilfe", "ende", "id", "ergebnis"}},
+    {QStringLiteral("spiel_ende"), {"ende", "id"}},
+    {QStringLiteral("spiel_art"), {}},  // version 1's, any columns
+    {QStringLiteral("spiel_tag"), {"ziffern", "doppelt", "tag", "uebung"}},
+    {QStringLiteral("spiel_kennung"), {"kennung"}},
+};
+// Words that make a table refuse what ours takes: constraints, keys to other tables,
+// computed columns, other orderings of text.
+bool hatEinschraenkung(const QString& sql)
+{
+  static const QStringList kWoerter{QStringLiteral("CHECK"), QStringLiteral("UNIQUE"), QStringLiteral("REFERENCES"),
+                                    QStringLiteral("FOREIGN"), QStringLiteral("GENERATED"), QStringLiteral("COLLATE"),
+                                    QStringLiteral("AS")};
+  QString wort;
+  const auto pruefe = [&wort] {
+    const bool treffer = kWoerter.contains(wort.toUpper());
+    wort.clear();
+    return treffer;
+  };
+  QChar zitat;
+  for (const QChar c : sql) {
+    if (!zitat.isNull()) {
+      if (c == zitat)
+        zitat = QChar();
+      continue;
+    }
+    if (c == u'\'' || c == u'"' || c == u'`') {
+      zitat = c;
+      if (pruefe())
+        return true;
+      continue;
+    }
+    if (c.isLetterOrNumber() || c == u'_')
+      wort += c;
+    else if (pruefe())
+      return true;
+  }
+  return pruefe();
+}
 
 int sqliteCode(const QSqlError& fehler)
 {
@@ -155,9 +210,11 @@ private:
 
 }  // namespace
 
-Speicher::Speicher(QString datei)
+Speicher::Speicher(QString datei, const QString& ersatzliste)
     : datei_(std::move(datei)), warteliste_(datei_ + QStringLiteral(".warteliste"))
 {
+  if (!ersatzliste.isEmpty())
+    ersatzliste_.emplace(ersatzliste);
   // A name no other living store has: the object's address (a module may hold a copy of
   // this code with a counter of its own) and a count (an address may come again).
   static QAtomicInt zaehler;
@@ -174,6 +231,11 @@ Speicher::~Speicher()
 QString Speicher::standardDatei()
 {
   return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/statistik.sqlite");
+}
+
+QString Speicher::standardErsatzliste()
+{
+  return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/statistik.warteliste");
 }
 
 QSqlDatabase Speicher::db()
@@ -219,6 +281,10 @@ void Speicher::wirf(const QSqlError& fehler, const QString& was)
   case kEinAusgabe:
     throw Stoerung(Stoerung::Grund::sonstiger,
                    QStringLiteral("Beim Zugriff auf die Statistikdatei „%1“ meldet der Datenträger einen Fehler.").arg(datei));
+  case kEinschraenkung:
+    throw Stoerung(Stoerung::Grund::verweigert,
+                   QStringLiteral("Die Statistikdatei „%1“ nimmt keine Spiele an (ihr Aufbau ist nicht der von Knobelfux).")
+                       .arg(datei));
   case kKeinSpeicher:
     throw Stoerung(Stoerung::Grund::sonstiger, QStringLiteral("Für die Statistik ist nicht genug Arbeitsspeicher frei."));
   default:
@@ -234,13 +300,18 @@ void Speicher::wirf(const QSqlError& fehler, const QString& was)
 
 Stoerung Speicher::nimmHinweis()
 {
+  if (!hinweis_)
+    for (Warteliste* liste : listen())
+      if (const QString text = liste->nimmHinweis(); !text.isEmpty())
+        return Stoerung(Stoerung::Grund::warteliste, text);
   return std::exchange(hinweis_, Stoerung{});
 }
 
 bool Speicher::legeBeiseite(Stoerung::Grund warum)
 {
   schliesse();
-  const QString ziel = datei_ + (warum == Stoerung::Grund::fremd ? QStringLiteral(".fremd-") : QStringLiteral(".beschaedigt-"))
+  const bool fremd = warum == Stoerung::Grund::fremd || warum == Stoerung::Grund::verweigert;
+  const QString ziel = datei_ + (fremd ? QStringLiteral(".fremd-") : QStringLiteral(".beschaedigt-"))
                        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
   QString frei = ziel;
   for (int n = 2; QFileInfo::exists(frei); ++n)
@@ -252,8 +323,9 @@ bool Speicher::legeBeiseite(Stoerung::Grund warum)
     if (QFileInfo::exists(datei_ + QLatin1String(rest)))
       QFile::rename(datei_ + QLatin1String(rest), frei + QLatin1String(rest));
   beiseite_ = frei;
-  const QString was = warum == Stoerung::Grund::fremd
-                          ? QStringLiteral("Die Datei „%1“ ist keine Statistik von Knobelfux.")
+  const QString was = warum == Stoerung::Grund::fremd ? QStringLiteral("Die Datei „%1“ ist keine Statistik von Knobelfux.")
+                      : warum == Stoerung::Grund::verweigert
+                          ? QStringLiteral("Die Statistikdatei „%1“ nahm keine Spiele an (ihr Aufbau ist nicht der von Knobelfux).")
                           : QStringLiteral("Die Statistikdatei „%1“ war beschädigt.");
   hinweis_ = Stoerung(warum, was.arg(pfadText(datei_))
                                  + QStringLiteral(" Sie wurde als „%1“ beiseitegelegt; die Statistik beginnt neu.")
@@ -318,29 +390,56 @@ void Speicher::richteEin(QSqlDatabase& verbunden)
   const QString fremd = QStringLiteral("Die Datei „%1“ ist keine Statistik von Knobelfux.").arg(pfadText(datei_));
   if (version < 0)
     throw Stoerung(Stoerung::Grund::fremd, fremd);
-  if (!q.exec(QStringLiteral("SELECT type, name, tbl_name FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'")))
+  if (!q.exec(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'")))
     wirf(q.lastError(), QStringLiteral("geöffnet"));
   bool tabelle = false;
   bool anderes = false;
+  std::vector<QString> indexe;
   while (q.next()) {
     const QString art = q.value(0).toString();
     const QString name = q.value(1).toString();
-    if (art == QLatin1String("table") && name == QLatin1String("spiel"))
+    if (art == QLatin1String("table") && name == QLatin1String("spiel")) {
       tabelle = true;
-    else if (!(art == QLatin1String("index") && kIndexe.count(name) && q.value(2).toString() == QLatin1String("spiel")))
+      // A table that looks like ours but refuses what ours takes is not ours.
+      anderes = anderes || hatEinschraenkung(q.value(3).toString());
+    } else if (art == QLatin1String("index") && kIndexe.count(name) && q.value(2).toString() == QLatin1String("spiel")) {
+      indexe.push_back(name);
+    } else {
       anderes = true;
+    }
   }
   std::set<QString> spalten;
   if (tabelle) {
     if (!q.exec(QStringLiteral("PRAGMA table_info(spiel)")))
       wirf(q.lastError(), QStringLiteral("geöffnet"));
-    while (q.next())
-      spalten.insert(q.value(1).toString());
+    while (q.next()) {
+      const QString name = q.value(1).toString();
+      spalten.insert(name);
+    }
+    // Our indexes as we made them: the identity's unique on the identity alone, no other unique.
+    for (const QString& name : indexe) {
+      if (!q.exec(QStringLiteral("SELECT \"unique\", partial FROM pragma_index_list('spiel') WHERE name = '%1'").arg(name))
+          || !q.next())
+        wirf(q.lastError(), QStringLiteral("geöffnet"));
+      const bool eindeutig = q.value(0).toInt() != 0;
+      const bool teilweise = q.value(1).toInt() != 0;
+      QStringList spaltenDesIndex;
+      if (!q.exec(QStringLiteral("SELECT name FROM pragma_index_info('%1') ORDER BY seqno").arg(name)))
+        wirf(q.lastError(), QStringLiteral("geöffnet"));
+      while (q.next())
+        spaltenDesIndex << q.value(0).toString();
+      QStringList soll;
+      for (const char* spalte : kIndexe.at(name))
+        soll << QLatin1String(spalte);
+      const bool kennungsindex = name == QLatin1String("spiel_kennung");
+      if (eindeutig != kennungsindex || teilweise != kennungsindex || (!soll.isEmpty() && spaltenDesIndex != soll))
+        anderes = true;
+    }
   }
   q.finish();
   if (version > kSchema) {
     // A newer program's: left as it is, and read as long as it has what we read.
-    const std::set<QString> noetig = spaltenV3();
+    const std::set<QString> noetig = spaltenV4();
     if (!std::includes(spalten.begin(), spalten.end(), noetig.begin(), noetig.end()))
       throw Stoerung(Stoerung::Grund::neuer,
                      QStringLiteral("Die Statistik wurde von einer neueren Version von Knobelfux angelegt und kann "
@@ -352,10 +451,11 @@ void Speicher::richteEin(QSqlDatabase& verbunden)
   const bool leer = !tabelle && !anderes;
   const bool erste = version <= 1 && tabelle && !anderes && spalten == kSpaltenV1;
   const bool zweite = version == 2 && tabelle && !anderes && spalten == spaltenV2();
-  const bool aktuell = version == kSchema && tabelle && !anderes && spalten == spaltenV3();
+  const bool dritte = version == 3 && tabelle && !anderes && spalten == spaltenV3();
+  const bool aktuell = version == kSchema && tabelle && !anderes && spalten == spaltenV4();
   if (aktuell)
     return;
-  if (!leer && !erste && !zweite)
+  if (!leer && !erste && !zweite && !dritte)
     throw Stoerung(Stoerung::Grund::fremd, fremd);
 
   // A new file, or an older layout: brought up to date in one transaction, step by step.
@@ -367,7 +467,9 @@ void Speicher::richteEin(QSqlDatabase& verbunden)
     schritte.assign(std::begin(kAnlegen), std::end(kAnlegen));
   else if (erste)
     schritte.assign(std::begin(kVon1), std::end(kVon1));
-  schritte.insert(schritte.end(), std::begin(kVon2), std::end(kVon2));
+  if (!dritte)
+    schritte.insert(schritte.end(), std::begin(kVon2), std::end(kVon2));
+  schritte.insert(schritte.end(), std::begin(kVon3), std::end(kVon3));
   for (const char* befehl : schritte)
     if (!q.exec(QLatin1String(befehl)))
       wirf(q.lastError(), QStringLiteral("angelegt"));
@@ -381,30 +483,51 @@ void Speicher::richteEin(QSqlDatabase& verbunden)
 // ---------------------------------------------------------------------------------------
 // Writing
 
+void Speicher::legeInDieListe(const Eintrag& eintrag)
+{
+  // Beside the store, or in the second place (the settings folder) when the store's folder
+  // takes nothing; only a disk that takes nothing anywhere keeps the game in memory.
+  QString grund;
+  for (Warteliste* liste : listen()) {
+    try {
+      liste->fuegeHinzu(eintrag);
+      return;
+    } catch (const Fehler& e) {
+      grund = QString::fromUtf8(e.what());
+    }
+  }
+  notfallGrund_ = grund;
+  notfall_.push_back(eintrag);
+}
+
+std::vector<Warteliste*> Speicher::listen()
+{
+  std::vector<Warteliste*> l{&warteliste_};
+  if (ersatzliste_)
+    l.push_back(&*ersatzliste_);
+  return l;
+}
+
 void Speicher::zeichneAuf(const Eintrag& eintrag)
 {
   try {
     schreibeAusstehende();
     schreibe(eintrag);
   } catch (const Stoerung&) {
-    // The game waits on disk beside the store; only a disk that takes nothing at all keeps
-    // it in memory.
-    try {
-      warteliste_.fuegeHinzu(eintrag);
-    } catch (const Fehler&) {
-      notfall_.push_back(eintrag);
-    }
+    legeInDieListe(eintrag);
     throw;
   }
 }
 
 void Speicher::merkeVor(const Eintrag& eintrag)
 {
-  try {
-    warteliste_.fuegeHinzu(eintrag);
-    return;
-  } catch (const Fehler&) {
-    // the list cannot be written: the store itself, or memory as the last resort
+  for (Warteliste* liste : listen()) {
+    try {
+      liste->fuegeHinzu(eintrag);
+      return;
+    } catch (const Fehler&) {
+      // the next place, then the store itself, then memory as the last resort
+    }
   }
   zeichneAuf(eintrag);
 }
@@ -421,51 +544,30 @@ void Speicher::oeffneZumLesen()
   }
 }
 
-std::size_t Speicher::ausstehend() const
+std::size_t Speicher::ausstehend()
 {
-  return warteliste_.anzahl() + notfall_.size();
+  std::size_t n = notfall_.size();
+  for (Warteliste* liste : listen())
+    n += liste->anzahl();
+  return n;
 }
 
 void Speicher::schreibeAusstehende()
 {
-  // What only memory held goes onto the list first, if the disk takes it now.
-  while (!notfall_.empty()) {
-    try {
-      warteliste_.fuegeHinzu(notfall_.front());
-    } catch (const Fehler&) {
-      break;
-    }
-    notfall_.erase(notfall_.begin());
-  }
-  warteliste_.arbeiteAb([this](const Eintrag& e) {
-    oeffne();
-    QSqlQuery q(db());
-    if (schonDa(q, e))
+  // What only memory held goes onto a list first, if a disk takes it now.
+  std::vector<Eintrag> notfall = std::move(notfall_);
+  notfall_.clear();
+  for (const Eintrag& e : notfall)
+    legeInDieListe(e);
+  for (Warteliste* liste : listen())
+    liste->arbeiteAb([this](const Eintrag& e) {
+      schreibe(e);
       return true;
-    schreibe(e);
-    return true;
-  });
-  if (!notfall_.empty()) {
+    });
+  while (!notfall_.empty()) {
     schreibe(notfall_.front());
     notfall_.erase(notfall_.begin());
-    schreibeAusstehende();
   }
-}
-
-bool Speicher::schonDa(QSqlQuery& q, const Eintrag& e)
-{
-  if (!q.prepare(QStringLiteral("SELECT 1 FROM spiel WHERE ende = ? AND ziffern = ? AND spiele = ? AND doppelt = ? "
-                                "AND ergebnis = ? AND geheim = ? AND verlauf = ? LIMIT 1")))
-    wirf(q.lastError(), QStringLiteral("gelesen"));
-  for (const QVariant& wert : {QVariant(e.ende.toSecsSinceEpoch()), QVariant(e.optionen.ziffern), QVariant(e.optionen.spiele),
-                               QVariant(int(e.optionen.doppelt)), QVariant(int(e.ergebnis)),
-                               QVariant(ziffernText(e.geheim, e.optionen.ziffern)), QVariant(zeilenText(e.zeilen, e.optionen.ziffern))})
-    q.addBindValue(wert);
-  if (!q.exec())
-    wirf(q.lastError(), QStringLiteral("gelesen"));
-  const bool da = q.next();
-  q.finish();
-  return da;
 }
 
 void Speicher::schreibe(const Eintrag& eintrag)
@@ -493,42 +595,82 @@ void Speicher::schreibe(const Eintrag& eintrag)
         wirf(t.fehler(), QStringLiteral("geschrieben"));
       return;
     } catch (const Stoerung& s) {
-      // Damaged while open: set aside, and the game goes into a new file.
-      if (versuch > 0 || s.grund != Stoerung::Grund::beschaedigt || !legeBeiseite(s.grund))
+      // Damaged while open, or a file that reads but refuses every game (a constraint of
+      // somebody else's): set aside, and the game goes into a new file.
+      const bool beiseite = s.grund == Stoerung::Grund::beschaedigt || s.grund == Stoerung::Grund::verweigert;
+      if (versuch > 0 || !beiseite || !legeBeiseite(s.grund))
         throw;
     }
   }
 }
 
+std::optional<Eintrag> Speicher::erstesBrauchbares(QSqlQuery& q)
+{
+  if (!q.exec())
+    wirf(q.lastError(), QStringLiteral("gelesen"));
+  while (q.next())
+    if (auto e = pruefe(intern::rohwerte(q))) {
+      q.finish();
+      return e;
+    }
+  q.finish();
+  return std::nullopt;
+}
+
 bool Speicher::loeseAb(QSqlQuery& q, Eintrag& e)
 {
-  if (e.ausDatei <= 0)
+  // The same game, recorded before: by its identity, and for a game brought from a saved
+  // game (whose file keeps no identity) by its setup, its secret and the saved rows first.
+  std::optional<Eintrag> alt;
+  if (!e.kennung.isEmpty()) {
+    if (!q.prepare(QStringLiteral("SELECT %1 FROM spiel WHERE kennung = ?").arg(QLatin1String(intern::kSpalten))))
+      wirf(q.lastError(), QStringLiteral("geschrieben"));
+    q.addBindValue(e.kennung);
+    alt = erstesBrauchbares(q);
+    // A record that cannot be used holds the identity: this game takes another one.
+    if (!alt) {
+      if (!q.prepare(QStringLiteral("SELECT 1 FROM spiel WHERE kennung = ?")))
+        wirf(q.lastError(), QStringLiteral("geschrieben"));
+      q.addBindValue(e.kennung);
+      if (!q.exec())
+        wirf(q.lastError(), QStringLiteral("geschrieben"));
+      if (q.next())
+        e.kennung = neueKennung();
+      q.finish();
+    }
+  }
+  if (!alt && e.ausDatei > 0) {
+    const QString anfang = zeilenText(
+        {e.zeilen.begin(), e.zeilen.begin() + std::min<std::ptrdiff_t>(e.ausDatei, std::ssize(e.zeilen))}, e.optionen.ziffern);
+    if (!q.prepare(QStringLiteral("SELECT %1 FROM spiel WHERE ziffern = ? AND spiele = ? AND doppelt = ? AND geheim = ? "
+                                  "AND substr(verlauf, 1, ?) = ? ORDER BY id DESC")
+                       .arg(QLatin1String(intern::kSpalten))))
+      wirf(q.lastError(), QStringLiteral("geschrieben"));
+    for (const QVariant& wert : {QVariant(e.optionen.ziffern), QVariant(e.optionen.spiele), QVariant(int(e.optionen.doppelt)),
+                                 QVariant(ziffernText(e.geheim, e.optionen.ziffern)), QVariant(anfang.size()), QVariant(anfang)})
+      q.addBindValue(wert);
+    alt = erstesBrauchbares(q);
+  }
+  if (!alt)
     return true;
-  // The same game, recorded before: same setup and secret, and the saved rows first.
-  const QString anfang = zeilenText(
-      {e.zeilen.begin(), e.zeilen.begin() + std::min<std::ptrdiff_t>(e.ausDatei, std::ssize(e.zeilen))}, e.optionen.ziffern);
-  if (!q.prepare(QStringLiteral("SELECT id, ergebnis, hilfen, tipps, sekunden FROM spiel WHERE ziffern = ? AND "
-                                "spiele = ? AND doppelt = ? AND geheim = ? AND substr(verlauf, 1, ?) = ? AND %1 "
-                                "ORDER BY id DESC LIMIT 1")
-                     .arg(QLatin1String(intern::kBrauchbar))))
-    wirf(q.lastError(), QStringLiteral("geschrieben"));
-  for (const QVariant& wert : {QVariant(e.optionen.ziffern), QVariant(e.optionen.spiele), QVariant(int(e.optionen.doppelt)),
-                               QVariant(ziffernText(e.geheim, e.optionen.ziffern)), QVariant(anfang.size()), QVariant(anfang)})
-    q.addBindValue(wert);
-  if (!q.exec())
-    wirf(q.lastError(), QStringLiteral("geschrieben"));
-  if (!q.next())
-    return true;
-  const qint64 alt = q.value(0).toLongLong();
-  if (static_cast<Ergebnis>(q.value(1).toInt()) != Ergebnis::aufgegeben)
-    return false;  // decided already: playing it again from its file adds nothing
-  e.hilfen = e.hilfen || q.value(2).toBool();
-  e.tipps = std::max(e.tipps, q.value(3).toInt());
-  e.sekunden = std::max<std::uint32_t>(e.sekunden, static_cast<std::uint32_t>(q.value(4).toLongLong()));
-  q.finish();
+  if (alt->ergebnis != Ergebnis::aufgegeben)
+    return false;  // decided already: the same game again adds nothing
+  // Given up before, now its result (or given up again, further on): one record, with what
+  // both knew.
+  e.hilfen = e.hilfen || alt->hilfen;
+  e.tipps = std::max(e.tipps, alt->tipps);
+  e.sekunden = std::max(e.sekunden, alt->sekunden);
+  if (!e.tag && alt->tag) {
+    // A day's game saved to a file and finished from it is still that day's try.
+    e.tag = alt->tag;
+    e.uebung = alt->uebung;
+  }
+  e.nachNummer = e.nachNummer || alt->nachNummer;
+  if (e.kennung.isEmpty())
+    e.kennung = alt->kennung;
   if (!q.prepare(QStringLiteral("DELETE FROM spiel WHERE id = ?")))
     wirf(q.lastError(), QStringLiteral("geschrieben"));
-  q.addBindValue(alt);
+  q.addBindValue(alt->id);
   if (!q.exec())
     wirf(q.lastError(), QStringLiteral("geschrieben"));
   return true;
@@ -537,17 +679,19 @@ bool Speicher::loeseAb(QSqlQuery& q, Eintrag& e)
 void Speicher::fuegeEin(QSqlQuery& q, const Eintrag& e)
 {
   if (!q.prepare(QStringLiteral("INSERT INTO spiel (ende, ziffern, spiele, doppelt, ergebnis, zeilen, sekunden, hilfen, "
-                                "tipps, mit_hilfe, geheim, verlauf, tag, nummer, uebung) "
-                                "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")))
+                                "tipps, mit_hilfe, geheim, verlauf, tag, nummer, uebung, kennung) "
+                                "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")))
     wirf(q.lastError(), QStringLiteral("geschrieben"));
-  const QDateTime ende = e.ende.isValid() ? e.ende : QDateTime::currentDateTime();
+  const QDateTime ende = aufzeichnungszeit(e.ende.isValid() ? e.ende : QDateTime::currentDateTime());
+  const QString kennung = e.kennung.isEmpty() ? neueKennung() : e.kennung;
   for (const QVariant& wert :
        {QVariant(ende.toSecsSinceEpoch()), QVariant(e.optionen.ziffern), QVariant(e.optionen.spiele), QVariant(int(e.optionen.doppelt)),
         QVariant(int(e.ergebnis)), QVariant(qlonglong(e.zeilen.size())), QVariant(qlonglong(e.sekunden)),
         QVariant(int(e.hilfen)), QVariant(e.tipps), QVariant(int(e.mitHilfe())),
         QVariant(ziffernText(e.geheim, e.optionen.ziffern)), QVariant(zeilenText(e.zeilen, e.optionen.ziffern)),
         e.tag ? QVariant(e.tag->toString(Qt::ISODate)) : QVariant(QMetaType(QMetaType::QString)),
-        e.nachNummer ? QVariant(e.spielnummer()) : QVariant(QMetaType(QMetaType::QString)), QVariant(int(e.uebung && e.tag))})
+        e.nachNummer ? QVariant(e.spielnummer()) : QVariant(QMetaType(QMetaType::QString)), QVariant(int(e.uebung && e.tag)),
+        QVariant(kennung)})
     q.addBindValue(wert);
   if (!q.exec())
     wirf(q.lastError(), QStringLiteral("geschrieben"));
@@ -556,17 +700,13 @@ void Speicher::fuegeEin(QSqlQuery& q, const Eintrag& e)
 bool Speicher::tagGespielt(QSqlQuery& q, const QDate& tag, const Optionen& optionen)
 {
   // Same day, same digits and repeats: the same secret, whatever the rows.
-  if (!q.prepare(QStringLiteral("SELECT 1 FROM spiel WHERE ziffern = ? AND doppelt = ? AND tag = ? AND %1 LIMIT 1")
-                     .arg(QLatin1String(intern::kBrauchbar))))
+  if (!q.prepare(QStringLiteral("SELECT %1 FROM spiel WHERE ziffern = ? AND doppelt = ? AND tag = ?")
+                     .arg(QLatin1String(intern::kSpalten))))
     wirf(q.lastError(), QStringLiteral("gelesen"));
   q.addBindValue(optionen.stellen());
   q.addBindValue(int(optionen.doppelt));
   q.addBindValue(tag.toString(Qt::ISODate));
-  if (!q.exec())
-    wirf(q.lastError(), QStringLiteral("gelesen"));
-  const bool da = q.next();
-  q.finish();
-  return da;
+  return erstesBrauchbares(q).has_value();
 }
 
 }  // namespace kf::statistik

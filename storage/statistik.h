@@ -25,7 +25,7 @@ class QSqlQuery;
 namespace kf::statistik {
 
 // The version of the layout this program writes (PRAGMA user_version).
-inline constexpr int kSchema = 3;
+inline constexpr int kSchema = 4;
 
 // The figures of one setup, with or without help.
 struct Werte {
@@ -63,7 +63,9 @@ struct Tageswerte {
 // What went wrong with the store, in German; the game goes on in every case. Every
 // operation of the store that fails throws it.
 struct Stoerung : Fehler {
-  enum class Grund { keiner, ordner, beschaedigt, fremd, gesperrt, voll, schreibgeschuetzt, neuer, sonstiger };
+  // verweigert: the file reads but refuses every game; warteliste: a waiting list that was
+  // not ours was set aside.
+  enum class Grund { keiner, ordner, beschaedigt, fremd, verweigert, gesperrt, voll, schreibgeschuetzt, neuer, warteliste, sonstiger };
   Stoerung() : Fehler({}) {}
   Stoerung(Grund g, QString t) : Fehler(t.toStdString()), grund(g), text(std::move(t)) {}
   Grund grund = Grund::keiner;
@@ -74,43 +76,46 @@ struct Stoerung : Fehler {
 class Speicher {
 public:
   // The database file is opened on first use, not here. The games waiting for it are kept
-  // in a file beside it (see Warteliste).
-  explicit Speicher(QString datei);
+  // in a file beside it (see Warteliste), or where that cannot be written in `ersatzliste`
+  // (a list in another folder; none if empty).
+  explicit Speicher(QString datei, const QString& ersatzliste = {});
   ~Speicher();
   Speicher(const Speicher&) = delete;
   Speicher& operator=(const Speicher&) = delete;
 
   // statistik.sqlite in the user's data folder (QStandardPaths::AppDataLocation).
   static QString standardDatei();
+  // The second place for waiting games: statistik.warteliste in the settings folder.
+  static QString standardErsatzliste();
   const QString& datei() const { return datei_; }
   // How long a write waits for another program that holds the database (default 1 s).
   void setzeWartezeit(int millisekunden) { wartezeit_ = millisekunden; }
 
-  // Records a game (one transaction), after any that are still waiting. A game opened
-  // from a saved one replaces the record of the same game that was given up; if that game
-  // was decided already, nothing is added. On a fault the game goes on the waiting list
-  // beside the store (on disk) and the fault is thrown; a damaged file, or one that is not
-  // a statistics file of ours, is renamed aside and a new one begun.
+  // Records a game (one transaction), after any that are still waiting. A game recorded
+  // before (the same identity; for a game opened from a saved one, the same secret and
+  // saved rows) is recorded once: its result replaces "given up", and a game decided
+  // already adds nothing. On a fault the game goes on the waiting list (on disk) and the
+  // fault is thrown; a damaged file, one that is not a statistics file of ours, or one that
+  // refuses every game is renamed aside and a new one begun.
   void zeichneAuf(const Eintrag& eintrag);
   // Records a game for later: it goes on the waiting list beside the store (on disk, written
   // whole), and into the store when the store is next read or the program closes – a program
   // that only plays never loads SQLite. Straight into the store (zeichneAuf) only where the
   // list cannot be written.
   void merkeVor(const Eintrag& eintrag);
-  // Games on the waiting list.
-  std::size_t ausstehend() const;
-  // Games that wait in this process only, because not even the list could take them.
+  // Games on the waiting lists and in memory.
+  std::size_t ausstehend();
+  // Games that wait in this process only, because no list could take them, and why.
   std::size_t nurImSpeicher() const { return notfall_.size(); }
+  const QString& nurImSpeicherGrund() const { return notfallGrund_; }
   // Writes the waiting games, if any; throws the fault that stopped it.
   void schreibeAusstehende();
   // What the player should hear of something that happened on the way although the
-  // operation itself succeeded (a damaged or foreign file set aside); Grund::keiner if nothing.
-  // Each is handed out once.
+  // operation itself succeeded (a damaged or foreign file, or a waiting list not of ours, set
+  // aside); Grund::keiner if nothing. Each is handed out once.
   Stoerung nimmHinweis();
   // The file a damaged or foreign database was renamed to (empty if none was).
   const QString& beiseitegelegt() const { return beiseite_; }
-  // A newer program's layout: read, never written.
-  bool nurLesen() const { return nurLesen_; }
   // Opens the database now: a damaged or foreign file is set aside (see nimmHinweis), an
   // older layout brought up to date, the games still waiting written. Readers with stores of
   // their own on other threads then find it ready and never do any of it themselves. Throws
@@ -154,13 +159,16 @@ private:
   bool loeseAb(QSqlQuery& q, Eintrag& eintrag);
   void fuegeEin(QSqlQuery& q, const Eintrag& eintrag);
   bool tagGespielt(QSqlQuery& q, const QDate& tag, const Optionen& optionen);
-  // A game of the waiting list that is in the store already (a program stopped between
-  // recording it and taking it off the list).
-  bool schonDa(QSqlQuery& q, const Eintrag& eintrag);
+  // The first record of the query's rows that passes pruefe().
+  std::optional<Eintrag> erstesBrauchbares(QSqlQuery& q);
+  // The waiting lists, the one beside the store first.
+  std::vector<Warteliste*> listen();
+  // Onto the first list that takes it, else into memory.
+  void legeInDieListe(const Eintrag& eintrag);
   [[noreturn]] void wirf(const QSqlError& fehler, const QString& was);
   bool legeBeiseite(Stoerung::Grund warum);
   std::vector<Eintrag> eintraege(QSqlQuery& q);
-  // The condition that leaves out every record with a value out of range (see werte()).
+  // The condition that leaves out every record that does not pass pruefe() (see werte()).
   QString nurBrauchbare();
   // Opens the store and writes the games still waiting, where it can; a fault there keeps
   // them waiting and is no fault of the reading.
@@ -176,9 +184,11 @@ private:
   QString beiseite_;
   Stoerung hinweis_;
   Warteliste warteliste_;
-  // Games not even the waiting list could take (the disk is full): kept here as the last
-  // resort, and tried again with every write.
+  std::optional<Warteliste> ersatzliste_;
+  // Games no waiting list could take (the disk is full): kept here as the last resort, and
+  // tried again with every write; with the reason the last list gave.
   std::vector<Eintrag> notfall_;
+  QString notfallGrund_;
 };
 
 }  // namespace kf::statistik

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Pragwerk
 // SPDX-License-Identifier: GPL-3.0-or-later
 // statistik_intern.h: what the store's writing and reading halves share – the columns of a
-// game and the SQL test of a usable record.
+// game as the test of a usable record reads them.
 #pragma once
 
 #include "eintrag.h"
@@ -12,11 +12,9 @@ namespace kf::statistik::intern {
 
 // The columns of a game, in the order rohwerte() takes them.
 extern const char* const kSpalten;
-// The records whose every value can be used (what pruefe() asks of a game, as far as SQL
-// can tell): nothing else is counted, listed or exported.
-extern const char* const kBrauchbar;
 
-// The columns of kSpalten from the query's current row.
+// The columns of kSpalten from the query's current row, for pruefe(): nothing that does
+// not pass it is counted, listed or exported.
 Rohwerte rohwerte(const QSqlQuery& q);
 
 }  // namespace kf::statistik::intern

@@ -22,33 +22,8 @@ namespace kf::statistik {
 namespace intern {
 
 extern const char* const kSpalten;
-const char* const kSpalten =
-    "id, ende, ziffern, spiele, doppelt, ergebnis, sekunden, hilfen, tipps, geheim, verlauf, tag, nummer, uebung";
-
-extern const char* const kBrauchbar;
-const char* const kBrauchbar =
-    "(typeof(id) = 'integer' AND typeof(ende) = 'integer' AND ende BETWEEN 0 AND 253402300799"
-    " AND typeof(ziffern) = 'integer' AND ziffern IN (4, 6)"
-    " AND typeof(spiele) = 'integer' AND spiele IN (12, 15)"
-    " AND typeof(doppelt) = 'integer' AND doppelt IN (0, 1)"
-    " AND typeof(ergebnis) = 'integer' AND ergebnis IN (0, 1, 2)"
-    " AND typeof(zeilen) = 'integer' AND zeilen BETWEEN 0 AND spiele AND (ergebnis <> 2 OR zeilen > 0)"
-    " AND typeof(sekunden) = 'integer' AND sekunden BETWEEN 0 AND 4294967295"
-    " AND typeof(hilfen) = 'integer' AND hilfen IN (0, 1)"
-    " AND typeof(tipps) = 'integer' AND tipps BETWEEN 0 AND 1000000"
-    " AND typeof(mit_hilfe) = 'integer' AND mit_hilfe = (hilfen OR tipps > 0)"
-    " AND typeof(geheim) = 'text' AND length(geheim) = ziffern AND geheim NOT GLOB '*[^0-9]*'"
-    " AND typeof(verlauf) = 'text' AND length(verlauf) = zeilen * (ziffern + 4)"
-    " AND verlauf NOT GLOB '*[^0-9;-]*'"
-    " AND length(verlauf) - length(replace(verlauf, ';', '')) = zeilen"
-    " AND length(verlauf) - length(replace(verlauf, '-', '')) = zeilen"
-    // a win ends on a hit: the last row's richtig is the number of digits
-    " AND (ergebnis <> 2 OR substr(verlauf, -3, 1) = CAST(ziffern AS TEXT))"
-    // the game of a day, practice only with a day, the number of a numbered game
-    " AND (tag IS NULL OR (typeof(tag) = 'text' AND tag GLOB '[1-9][0-9][0-9][0-9]-[01][0-9]-[0-3][0-9]'"
-    " AND date(julianday(tag)) = tag))"
-    " AND typeof(uebung) = 'integer' AND uebung IN (0, 1) AND (uebung = 0 OR tag IS NOT NULL)"
-    " AND (nummer IS NULL OR (typeof(nummer) = 'text' AND length(nummer) = 8 AND nummer NOT GLOB '*[^0-9]*')))";
+const char* const kSpalten = "id, ende, ziffern, spiele, doppelt, ergebnis, sekunden, hilfen, tipps, geheim, verlauf, tag, "
+                             "nummer, uebung, zeilen, mit_hilfe, kennung";
 
 Rohwerte rohwerte(const QSqlQuery& q)
 {
@@ -67,6 +42,10 @@ Rohwerte rohwerte(const QSqlQuery& q)
   w.tag = q.value(11);
   w.nummer = q.value(12);
   w.uebung = q.value(13);
+  w.zeilen = q.value(14);
+  w.mitHilfe = q.value(15);
+  w.kennung = q.value(16);
+  w.ausDemSpeicher = true;
   return w;
 }
 
@@ -74,7 +53,6 @@ Rohwerte rohwerte(const QSqlQuery& q)
 
 namespace {
 
-using intern::kBrauchbar;
 using intern::kSpalten;
 
 QString csvFeld(QString text)
@@ -110,10 +88,26 @@ QString Speicher::nurBrauchbare()
     // In memory: a missing or full temporary folder is no fault of the statistics.
     if (!q.exec(QStringLiteral("PRAGMA temp_store = MEMORY"))
         || !q.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS brauchbar (id INTEGER PRIMARY KEY)"))
-        || !q.exec(QStringLiteral("DELETE FROM temp.brauchbar"))
-        || !q.exec(QStringLiteral("INSERT INTO temp.brauchbar SELECT id FROM main.spiel WHERE %1")
-                       .arg(QLatin1String(pruefungInCpp_ ? intern::kBrauchbarAufruf : kBrauchbar))))
+        || !q.exec(QStringLiteral("DELETE FROM temp.brauchbar")))
       wirf(q.lastError(), QStringLiteral("gelesen"));
+    if (pruefungInCpp_) {
+      if (!q.exec(QStringLiteral("INSERT INTO temp.brauchbar SELECT id FROM main.spiel WHERE %1")
+                      .arg(QLatin1String(intern::kBrauchbarAufruf))))
+        wirf(q.lastError(), QStringLiteral("gelesen"));
+    } else {
+      // Without the function the same test runs here, record by record.
+      QSqlQuery alle(db());
+      alle.setForwardOnly(true);
+      if (!alle.exec(QStringLiteral("SELECT %1 FROM main.spiel").arg(QLatin1String(kSpalten)))
+          || !q.prepare(QStringLiteral("INSERT INTO temp.brauchbar (id) VALUES (?)")))
+        wirf(alle.lastError().isValid() ? alle.lastError() : q.lastError(), QStringLiteral("gelesen"));
+      while (alle.next())
+        if (const auto e = pruefe(intern::rohwerte(alle))) {
+          q.addBindValue(e->id);
+          if (!q.exec())
+            wirf(q.lastError(), QStringLiteral("gelesen"));
+        }
+    }
     brauchbarStand_ = stand;
   }
   return QStringLiteral("id IN temp.brauchbar");
@@ -293,7 +287,7 @@ std::optional<Eintrag> Speicher::spiel(qint64 id)
 {
   oeffneZumLesen();
   QSqlQuery q(db());
-  if (!q.prepare(QStringLiteral("SELECT %1 FROM spiel WHERE id = ? AND %2").arg(QLatin1String(kSpalten), QLatin1String(kBrauchbar))))
+  if (!q.prepare(QStringLiteral("SELECT %1 FROM spiel WHERE id = ?").arg(QLatin1String(kSpalten))))
     wirf(q.lastError(), QStringLiteral("gelesen"));
   q.addBindValue(id);
   auto gefunden = eintraege(q);
@@ -387,7 +381,8 @@ void Speicher::setzeZurueck()
   if (!q.exec(QStringLiteral("DELETE FROM spiel")))
     wirf(q.lastError(), QStringLiteral("zurückgesetzt"));
   // Games still waiting are part of what is reset.
-  warteliste_.arbeiteAb([](const Eintrag&) { return true; });
+  for (Warteliste* liste : listen())
+    liste->arbeiteAb([](const Eintrag&) { return true; });
   notfall_.clear();
 }
 

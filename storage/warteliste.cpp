@@ -6,22 +6,26 @@
 #include "dateien.h"
 #include "fehler.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 
 #include <exception>
+#include <map>
 
 namespace kf::statistik {
 
 namespace {
 
 // First line of the file; then one game per line, its fields separated by "|":
-//   ende|ziffern|spiele|doppelt|ergebnis|sekunden|hilfen|tipps|ausDatei|geheim|verlauf
-// and for a day's or a numbered game three more: |tag|nummer|uebung (tag and nummer may be
-// empty).
-constexpr char kKopf[] = "Knobelfux-Warteliste 1";
+//   ende|ziffern|spiele|doppelt|ergebnis|sekunden|hilfen|tipps|ausDatei|geheim|verlauf|tag|nummer|uebung|kennung
+// (tag and nummer may be empty). Lists of the first version have no identity, and the
+// last four fields only for a day's or a numbered game.
+constexpr char kKopf[] = "Knobelfux-Warteliste 2";
+constexpr char kKopfAlt[] = "Knobelfux-Warteliste 1";
 constexpr qint64 kHoechstensBytes = 16 * 1024 * 1024;
 // How long a program waits for another one that changes the list.
 constexpr int kWarteMs = 2000;
@@ -47,11 +51,56 @@ private:
   QLockFile sperre_;
 };
 
+// A game of a first-version list has no identity of its own: it gets one from its line and
+// how often the same line came before, so that reading the same list again gives the same
+// identities (a program stopped between recording a game and taking it off the list).
+QString alteKennung(const QByteArray& zeile, int wiederholung)
+{
+  QCryptographicHash h(QCryptographicHash::Sha256);
+  h.addData(zeile);
+  h.addData(QByteArray::number(wiederholung));
+  return QString::fromLatin1(h.result().left(16).toHex());
+}
+
+std::optional<Eintrag> liesZeile(const QByteArray& zeile, bool alt, std::map<QByteArray, int>& gesehen)
+{
+  const QList<QByteArray> f = zeile.split('|');
+  if (alt ? (f.size() != 11 && f.size() != 14) : f.size() != 15)
+    return std::nullopt;
+  Rohwerte w;
+  w.id = QVariant(qlonglong(0));
+  w.ende = zahlAus(f[0]);
+  w.ziffern = zahlAus(f[1]);
+  w.spiele = zahlAus(f[2]);
+  w.doppelt = zahlAus(f[3]);
+  w.ergebnis = zahlAus(f[4]);
+  w.sekunden = zahlAus(f[5]);
+  w.hilfen = zahlAus(f[6]);
+  w.tipps = zahlAus(f[7]);
+  w.ausDatei = zahlAus(f[8]);
+  w.geheim = QString::fromUtf8(f[9]);
+  w.verlauf = QString::fromUtf8(f[10]);
+  if (f.size() >= 14) {
+    if (!f[11].isEmpty())
+      w.tag = QString::fromUtf8(f[11]);
+    if (!f[12].isEmpty())
+      w.nummer = QString::fromUtf8(f[12]);
+    w.uebung = zahlAus(f[13]);
+    if (w.uebung.isNull())
+      return std::nullopt;
+  }
+  if (alt)
+    w.kennung = alteKennung(zeile, gesehen[zeile]++);
+  else if (!f[14].isEmpty())
+    w.kennung = QString::fromUtf8(f[14]);
+  return pruefe(w);
+}
+
 }  // namespace
 
 Warteliste::Warteliste(QString datei) : datei_(std::move(datei)) {}
 
-QByteArray Warteliste::alsText(const std::vector<Eintrag>& eintraege)
+QByteArray Warteliste::alsText(const std::vector<Eintrag>& eintraege, const std::vector<QByteArray>& unlesbar)
 {
   QByteArray text = QByteArray(kKopf) + '\n';
   for (const Eintrag& e : eintraege) {
@@ -65,77 +114,105 @@ QByteArray Warteliste::alsText(const std::vector<Eintrag>& eintraege)
                              QString::number(e.tipps),
                              QString::number(e.ausDatei),
                              ziffernText(e.geheim, e.optionen.ziffern),
-                             zeilenText(e.zeilen, e.optionen.ziffern)};
-    QString zeile = felder.join(u'|');
-    if (e.tag || e.nachNummer)
-      zeile += QStringLiteral("|%1|%2|%3")
-                   .arg(e.tag ? e.tag->toString(Qt::ISODate) : QString(), e.nachNummer ? e.spielnummer() : QString())
-                   .arg(int(e.uebung));
-    text += zeile.toUtf8() + '\n';
+                             zeilenText(e.zeilen, e.optionen.ziffern),
+                             e.tag ? e.tag->toString(Qt::ISODate) : QString(),
+                             e.nachNummer ? e.spielnummer() : QString(),
+                             QString::number(int(e.uebung && e.tag)),
+                             e.kennung};
+    text += felder.join(u'|').toUtf8() + '\n';
   }
+  for (const QByteArray& zeile : unlesbar)
+    text += zeile + '\n';
   return text;
 }
 
-std::vector<Eintrag> Warteliste::ausText(const QByteArray& text)
+Warteliste::Inhalt Warteliste::ausText(const QByteArray& text)
 {
-  std::vector<Eintrag> eintraege;
+  Inhalt inhalt;
   const QList<QByteArray> zeilen = text.split('\n');
-  if (zeilen.isEmpty() || zeilen.front() != kKopf)
-    return eintraege;
+  const bool alt = !zeilen.isEmpty() && zeilen.front() == kKopfAlt;
+  if (zeilen.isEmpty() || (zeilen.front() != kKopf && !alt))
+    return inhalt;
+  inhalt.verstanden = true;
+  std::map<QByteArray, int> gesehen;
   for (qsizetype i = 1; i < zeilen.size(); ++i) {
-    const QList<QByteArray> f = zeilen[i].split('|');
-    if (f.size() != 11 && f.size() != 14)
+    if (zeilen[i].isEmpty())
       continue;
-    Rohwerte w;
-    w.id = QVariant(qlonglong(0));
-    w.ende = zahlAus(f[0]);
-    w.ziffern = zahlAus(f[1]);
-    w.spiele = zahlAus(f[2]);
-    w.doppelt = zahlAus(f[3]);
-    w.ergebnis = zahlAus(f[4]);
-    w.sekunden = zahlAus(f[5]);
-    w.hilfen = zahlAus(f[6]);
-    w.tipps = zahlAus(f[7]);
-    w.ausDatei = zahlAus(f[8]);
-    w.geheim = QString::fromUtf8(f[9]);
-    w.verlauf = QString::fromUtf8(f[10]);
-    if (f.size() == 14) {
-      if (!f[11].isEmpty())
-        w.tag = QString::fromUtf8(f[11]);
-      if (!f[12].isEmpty())
-        w.nummer = QString::fromUtf8(f[12]);
-      w.uebung = zahlAus(f[13]);
-    }
-    if (auto e = pruefe(w))
-      eintraege.push_back(std::move(*e));
+    if (auto e = liesZeile(zeilen[i], alt, gesehen))
+      inhalt.eintraege.push_back(std::move(*e));
+    else
+      inhalt.unlesbar.push_back(zeilen[i]);
   }
-  return eintraege;
+  return inhalt;
 }
 
-std::vector<Eintrag> Warteliste::lies() const
+void Warteliste::legeBeiseite(const QString& warum)
 {
-  if (!QFileInfo::exists(datei_))
-    return {};
+  const QString ziel = datei_ + QStringLiteral(".beiseite-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  QString frei = ziel;
+  for (int n = 2; QFileInfo::exists(frei) || QFileInfo(frei).isSymLink(); ++n)
+    frei = ziel + QStringLiteral("-%1").arg(n);
+  // A link is renamed itself: what it points to is never touched.
+  if (!QFile::rename(datei_, frei))
+    throw Fehler(QStringLiteral("Die Warteliste der Statistik „%1“ %2 und kann nicht beiseitegelegt werden.")
+                     .arg(QDir::toNativeSeparators(datei_), warum)
+                     .toStdString());
+  hinweis_ = QStringLiteral("Die Warteliste der Statistik „%1“ %2. Sie wurde als „%3“ beiseitegelegt; die Spiele "
+                            "darin sind dort erhalten.")
+                 .arg(QDir::toNativeSeparators(datei_), warum, QFileInfo(frei).fileName());
+}
+
+Warteliste::Inhalt Warteliste::liesDatei()
+{
+  const QFileInfo info(datei_);
+  if (info.isSymLink()) {
+    legeBeiseite(QStringLiteral("ist eine Verknüpfung"));
+    return {true, {}, {}};
+  }
+  if (!info.exists())
+    return {true, {}, {}};
+  if (datei::andereDateiart(datei_)) {
+    legeBeiseite(QStringLiteral("ist keine gewöhnliche Datei"));
+    return {true, {}, {}};
+  }
+  QByteArray text;
   try {
-    return ausText(datei::leseGewoehnlich(datei_, kHoechstensBytes));
-  } catch (const Fehler&) {
-    return {};  // a list that cannot be read holds nothing that could be recorded
+    text = datei::leseGewoehnlich(datei_, kHoechstensBytes);
+  } catch (const Fehler& e) {
+    legeBeiseite(QStringLiteral("kann nicht gelesen werden (%1)").arg(QString::fromUtf8(e.what())));
+    return {true, {}, {}};
+  }
+  Inhalt inhalt = ausText(text);
+  if (!inhalt.verstanden) {
+    legeBeiseite(QStringLiteral("hat ein Format, das diese Version von Knobelfux nicht kennt"));
+    return {true, {}, {}};
+  }
+  return inhalt;
+}
+
+std::vector<Eintrag> Warteliste::lies()
+{
+  try {
+    return liesDatei().eintraege;
+  } catch (const Fehler& e) {
+    hinweis_ = QString::fromUtf8(e.what());
+    return {};
   }
 }
 
-std::size_t Warteliste::anzahl() const
+std::size_t Warteliste::anzahl()
 {
   return lies().size();
 }
 
-void Warteliste::schreibe(const std::vector<Eintrag>& eintraege) const
+void Warteliste::schreibe(const Inhalt& inhalt) const
 {
-  if (eintraege.empty()) {
+  if (inhalt.eintraege.empty() && inhalt.unlesbar.empty()) {
     QFile::remove(datei_);
     return;
   }
   QDir().mkpath(QFileInfo(datei_).absolutePath());
-  datei::schreibeGanz(datei_, alsText(eintraege));
+  datei::schreibeGanz(datei_, alsText(inhalt.eintraege, inhalt.unlesbar));
 }
 
 void Warteliste::fuegeHinzu(const Eintrag& eintrag)
@@ -146,22 +223,34 @@ void Warteliste::fuegeHinzu(const Eintrag& eintrag)
     throw Fehler(QStringLiteral("Die Warteliste der Statistik „%1“ ist gesperrt.")
                      .arg(QDir::toNativeSeparators(datei_))
                      .toStdString());
-  std::vector<Eintrag> eintraege = lies();
-  eintraege.push_back(eintrag);
-  schreibe(eintraege);
+  Inhalt inhalt = liesDatei();
+  if (!eintrag.kennung.isEmpty()) {
+    for (Eintrag& e : inhalt.eintraege) {
+      if (e.kennung != eintrag.kennung)
+        continue;
+      // The same game: a result takes the place of "given up", nothing else changes it.
+      if (e.ergebnis != Ergebnis::aufgegeben || eintrag.ergebnis == Ergebnis::aufgegeben)
+        return;
+      e = eintrag;
+      schreibe(inhalt);
+      return;
+    }
+  }
+  inhalt.eintraege.push_back(eintrag);
+  schreibe(inhalt);
 }
 
 bool Warteliste::arbeiteAb(const std::function<bool(const Eintrag&)>& nimm)
 {
-  if (!QFileInfo::exists(datei_))
+  if (!QFileInfo::exists(datei_) && !QFileInfo(datei_).isSymLink())
     return true;
   Sperre sperre(datei_);
   if (!sperre.nimm())
     return false;
-  std::vector<Eintrag> eintraege = lies();
+  Inhalt inhalt = liesDatei();
   std::vector<Eintrag> bleiben;
   std::exception_ptr fehler;
-  for (const Eintrag& e : eintraege) {
+  for (const Eintrag& e : inhalt.eintraege) {
     if (fehler) {
       bleiben.push_back(e);
       continue;
@@ -174,8 +263,10 @@ bool Warteliste::arbeiteAb(const std::function<bool(const Eintrag&)>& nimm)
       bleiben.push_back(e);
     }
   }
-  if (bleiben.size() != eintraege.size())
-    schreibe(bleiben);
+  if (bleiben.size() != inhalt.eintraege.size()) {
+    inhalt.eintraege = std::move(bleiben);
+    schreibe(inhalt);
+  }
   if (fehler)
     std::rethrow_exception(fehler);
   return true;

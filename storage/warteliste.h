@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // warteliste.h: games waiting for the statistics – kept in a file beside the store, never
 // only in memory, until the store has taken them. Several programs may share it: every
-// change is made under a lock file and written whole.
+// change is made under a lock file and written whole. A file at its place that is not such
+// a list (another format, one that cannot be read, a link, a folder) is set aside, never
+// written over.
 #pragma once
 
 #include "eintrag.h"
@@ -21,13 +23,13 @@ public:
 
   const QString& datei() const { return datei_; }
 
-  // The games waiting, oldest first; a line that does not read as a whole, usable game is
-  // left out. Nothing when there is no list.
-  std::vector<Eintrag> lies() const;
-  std::size_t anzahl() const;
+  // The games waiting, oldest first. Nothing when there is no list.
+  std::vector<Eintrag> lies();
+  std::size_t anzahl();
 
-  // Adds a game. Throws kf::Fehler (German) when the list cannot be written; the game is
-  // then on it only if it was before.
+  // Adds a game, unless the list holds it already (the same identity): a game given up is
+  // replaced by its result, a game decided stays as it is. Throws kf::Fehler (German) when
+  // the list cannot be written; the game is then on it only if it was before.
   void fuegeHinzu(const Eintrag& eintrag);
 
   // Hands every waiting game, oldest first, to `nimm`; those it takes (returns true for)
@@ -35,14 +37,28 @@ public:
   // been brought up to date. False when another program holds the list just now.
   bool arbeiteAb(const std::function<bool(const Eintrag&)>& nimm);
 
-  // The list's text and back (for the file, and a fuzzer).
-  static QByteArray alsText(const std::vector<Eintrag>& eintraege);
-  static std::vector<Eintrag> ausText(const QByteArray& text);
+  // What the player should hear of: a file that was set aside on the way (German), once.
+  QString nimmHinweis() { return std::exchange(hinweis_, QString()); }
+
+  // The list's text and back (for the file, and a fuzzer). Lines that do not read as a
+  // whole, usable game are kept as they are, never offered and never dropped. `verstanden`
+  // is false for a text that is not a list of ours (another first line).
+  struct Inhalt {
+    bool verstanden = false;
+    std::vector<Eintrag> eintraege;
+    std::vector<QByteArray> unlesbar;
+  };
+  static QByteArray alsText(const std::vector<Eintrag>& eintraege, const std::vector<QByteArray>& unlesbar = {});
+  static Inhalt ausText(const QByteArray& text);
 
 private:
-  void schreibe(const std::vector<Eintrag>& eintraege) const;
+  // The list as it is on disk; a file that is not a list of ours is set aside first.
+  Inhalt liesDatei();
+  void schreibe(const Inhalt& inhalt) const;
+  void legeBeiseite(const QString& warum);
 
   QString datei_;
+  QString hinweis_;
 };
 
 }  // namespace kf::statistik

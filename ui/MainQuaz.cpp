@@ -56,9 +56,11 @@ QIcon bild(const char* name)
 
 Tfrm_main::Tfrm_main(std::unique_ptr<Fensterrueckfrage> frage, QWidget* eltern)
     : QMainWindow(eltern), frage_(std::move(frage)), partie_(*frage_),
-      aufzeichnung_(std::make_unique<Aufzeichnung>(partie_, *frage_, kf::statistik::Speicher::standardDatei())),
+      aufzeichnung_(std::make_unique<Aufzeichnung>(partie_, *frage_, kf::statistik::Speicher::standardDatei(),
+                                                   kf::statistik::Speicher::standardErsatzliste())),
       sicherung_(std::make_unique<Sicherung>(partie_))
 {
+  aufzeichnung_->setzeSicherung(sicherung_.get());
   setObjectName(QStringLiteral("frm_main"));
   setWindowTitle(QStringLiteral("Knobelfux"));
   setWindowIcon(QIcon(QStringLiteral(":/icons/knobelfux.svg")));
@@ -91,6 +93,9 @@ Tfrm_main::Tfrm_main(std::unique_ptr<Fensterrueckfrage> frage, QWidget* eltern)
   const QSize mitte = centralWidget()->sizeHint();
   resize(std::max(kBreite, mitte.width()), std::max(kHoehe, mitte.height() + statusBar()->sizeHint().height()));
   FormCreate();
+  // From now on every change of the options is written at once: a program that is killed
+  // later keeps them.
+  connect(&partie_, &Partie::optionenGeaendert, this, [this] { geschuetzt([this] { schreibeEinstellungen(); }); });
 }
 
 Tfrm_main::~Tfrm_main()

@@ -123,7 +123,6 @@ private:
   void leseEinstellungen();
   // Writes the settings; a failure is shown, or only logged when nobody may be asked.
   void schreibeEinstellungen(bool leise = false);
-  void bieteWiederherstellungAn();
   // Places the window on a visible screen at a usable size.
   void sichtbarPlatzieren();
 
@@ -170,4 +169,6 @@ private:
   bool sitzungEndet_ = false;                   // a logout or a signal: no more questions
   bool beendet_ = false;                        // beendeSofort() has run
   bool wiederhergestellt_ = false;              // the game came back from its recovery copy
+  QString einstellungsFehler_;                  // told once the window is up
+  bool einstellungsFehlerGezeigt_ = false;      // a failed write of the settings is told once
 };

@@ -227,7 +227,7 @@ std::optional<Auswertungsauftrag> Auswertungsauftrag::ausText(const QByteArray& 
   a.ueber = QRect(r.at(0).toInt(), r.at(1).toInt(), r.at(2).toInt(), r.at(3).toInt());
   a.fenster = o.value(QStringLiteral("fenster")).toString().toULongLong();
   if (o.contains(QStringLiteral("spiel"))) {
-    const auto spiele = kf::statistik::Warteliste::ausText(o.value(QStringLiteral("spiel")).toString().toUtf8());
+    const auto spiele = kf::statistik::Warteliste::ausText(o.value(QStringLiteral("spiel")).toString().toUtf8()).eintraege;
     if (spiele.size() != 1)
       return std::nullopt;
     a.spiel = spiele.front();

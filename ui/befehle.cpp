@@ -113,6 +113,7 @@ void Tfrm_main::kurz_optionenExecute()
 void Tfrm_main::act_hilfenExecute()
 {
   partie_.setzeHilfen(act_hilfen->isChecked());
+  schreibeEinstellungen();
 }
 
 void Tfrm_main::act_tippExecute()

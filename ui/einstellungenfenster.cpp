@@ -24,8 +24,7 @@ void Tfrm_main::leseEinstellungen()
     resize(w.breite.value_or(width()), w.hoehe.value_or(height()));
   sichtbarPlatzieren();
   partie_.uebernimmEinstellungen(w.optionen, w.hilfen);
-  if (!gelesen.fehler.isEmpty())
-    frage_->fehler(gelesen.fehler);
+  einstellungsFehler_ = gelesen.fehler;
 }
 
 void Tfrm_main::sichtbarPlatzieren()
@@ -61,8 +60,9 @@ void Tfrm_main::schreibeEinstellungen(bool leise)
   const QString fehler = kf::einstellungen::schreibe(w);
   if (fehler.isEmpty())
     return;
-  if (leise)
+  if (leise || einstellungsFehlerGezeigt_)
     qWarning().noquote() << fehler;
   else
     frage_->fehler(fehler);
+  einstellungsFehlerGezeigt_ = einstellungsFehlerGezeigt_ || !leise;
 }

@@ -9,6 +9,7 @@
 #include "hilfethema.h"
 #include "kommandozeile.h"
 #include "sicherung.h"
+#include "wiederaufnahme.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -17,7 +18,18 @@
 
 void Tfrm_main::nachDemStart(const Startwunsch& wunsch)
 {
-  geschuetzt([this] { bieteWiederherstellungAn(); });
+  // What could not be read of the settings, now that the window is up and a signal can end
+  // the program as at any other time.
+  if (!einstellungsFehler_.isEmpty())
+    frage_->fehler(std::exchange(einstellungsFehler_, QString()));
+  if (beendet_)
+    return;
+  geschuetzt([this] {
+    wiederhergestellt_ = bieteWiederAn(partie_, *sicherung_, *aufzeichnung_, *frage_, [this] { return beendet_; })
+                         == Wiederaufnahme::fortgesetzt;
+  });
+  if (beendet_)
+    return;
   if (!wunsch.datei.isEmpty())
     geschuetzt([this, &wunsch] { oeffneBeimStart(wunsch.datei); });
   // A game brought back from its copy is asked about first, as New does.
@@ -25,43 +37,6 @@ void Tfrm_main::nachDemStart(const Startwunsch& wunsch)
     geschuetzt([this] { partie_.spielDesTages(heute(), wiederhergestellt_); });
   if (wunsch.nummer)
     geschuetzt([this, &wunsch] { partie_.spielNachNummer(*wunsch.nummer, wiederhergestellt_); });
-}
-
-void Tfrm_main::bieteWiederherstellungAn()
-{
-  const auto fund = sicherung_->uebernimmVerwaiste();
-  if (!fund)
-    return;
-  if (!fund->stand) {
-    frage_->fehler(fund->grund
-                   + (fund->beiseite.isEmpty()
-                          ? QString()
-                          : QStringLiteral(" Sie wurde als „%1“ beiseitegelegt.").arg(QFileInfo(fund->beiseite).fileName())));
-    return;
-  }
-  const kf::sicherung::Stand& stand = *fund->stand;
-  if (stand.spiel.zeile == 0) {
-    sicherung_->aktualisiere();  // nothing to go on with: the copy goes
-    return;
-  }
-  const QString datei = QString::fromStdString(stand.spiel.dateiname);
-  const QString zustand = datei.isEmpty() ? QStringLiteral("nicht gespeichert")
-                          : stand.spiel.offen
-                              ? QStringLiteral("zu „%1“ gehörig, mit Änderungen, die nicht gespeichert sind").arg(QFileInfo(datei).fileName())
-                              : QStringLiteral("gespeichert als „%1“").arg(QFileInfo(datei).fileName());
-  const QString frage = QStringLiteral("Knobelfux wurde beim letzten Mal nicht regulär beendet. Soll das unterbrochene "
-                                       "Spiel fortgesetzt werden?\n\n%1, %2.")
-                            .arg(stand.spiel.zeile == 1 ? QStringLiteral("Eine Zeile gespielt")
-                                                        : QStringLiteral("%1 Zeilen gespielt").arg(stand.spiel.zeile),
-                                 zustand);
-  if (frage_->jaNein(frage)) {
-    partie_.stelleWiederHer(stand);
-    wiederhergestellt_ = true;
-  } else {
-    // Not wanted any more: given up, as if it had been left on the board.
-    aufzeichnung_->zeichneAufgegebenAuf(stand);
-    sicherung_->aktualisiere();
-  }
 }
 
 void Tfrm_main::oeffneBeimStart(const QString& dateiname)

@@ -406,8 +406,8 @@ TEST_F(AufzeichnungTest, GamesWaitingForALockedStoreSurviveClosingAndAreRecorded
     gewinne();
     EXPECT_TRUE(frage.fehlerMeldungen.empty()) << "playing needs no store";
     EXPECT_EQ(aufzeichnung->ausstehendText(),
-              "2 Spiele warten noch darauf, in die Statistik geschrieben zu werden. Sie bleiben daneben "
-              "aufbewahrt, bis die Statistik sie aufnehmen kann.");
+              "2 Spiele warten noch darauf, in die Statistik geschrieben zu werden. Sie bleiben aufbewahrt, "
+              "bis die Statistik sie aufnehmen kann.");
     aufzeichnung.reset();  // the program closes
     ASSERT_TRUE(sperre.exec("COMMIT"));
   }

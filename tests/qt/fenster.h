@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QPalette>
 #include <QPointer>
 #include <QSettings>
@@ -111,6 +112,8 @@ protected:
   void SetUp() override
   {
     QSettings().clear();
+    // No game left behind by an earlier test asks to be taken up again.
+    QDir(kf::sicherung::standardOrdner()).removeRecursively();
     vorEinrichten();
     auto skript = std::make_unique<SkriptFrage>();
     frage = skript.get();

@@ -354,6 +354,8 @@ protected:
 
 TEST_F(MitGespeichertenWerten, BadValuesGetDefaultsTheRestIsReadAndOneErrorIsShown)
 {
+  EXPECT_TRUE(frage->fehlerMeldungen.empty()) << "told once the window is up, not while it is made";
+  fenster->nachDemStart({});
   EXPECT_EQ(frage->fehlerMeldungen, std::vector<QString>{ungueltig("ziffern", e::oeffne()->fileName())});
   EXPECT_EQ(z().spiel().spiele, 12);
   EXPECT_EQ(z().spiel().ziffern, 6);
@@ -415,6 +417,7 @@ protected:
 
 TEST_F(MitOrdnerStattEinstellungsdatei, StartsWithDefaultsAndSaysSoAtStartAndAtClosing)
 {
+  fenster->nachDemStart({});
   EXPECT_EQ(frage->fehlerMeldungen,
             std::vector<QString>{"Die Einstellungsdatei " + datei
                                  + " kann nicht gelesen werden (ist ein Verzeichnis); es gelten die Standardwerte."});

@@ -91,7 +91,9 @@ TEST_F(NachEinemAbsturz, YesPutsTheGameBackExactlyAsItWas)
   ASSERT_EQ(frage->fragen.size(), 1u);
   EXPECT_EQ(frage->fragen[0], "Knobelfux wurde beim letzten Mal nicht regulär beendet. Soll das unterbrochene Spiel "
                               "fortgesetzt werden?\n\n3 Zeilen gespielt, zu „mein Spiel.kfd“ gehörig, mit Änderungen, "
-                              "die nicht gespeichert sind.");
+                              "die nicht gespeichert sind.\n\nJa: Das Spiel geht weiter.\nNein: Es wird als aufgegeben in "
+                              "die Statistik aufgenommen.\nAbbrechen: Es bleibt aufbewahrt, und Knobelfux fragt beim "
+                              "nächsten Start wieder.");
   const kf::Spiel& jetzt = z().spiel();
   EXPECT_EQ(jetzt.zeile, 3u);
   EXPECT_EQ(jetzt.brett, stand.spiel.brett);

@@ -504,7 +504,7 @@ protected:
       ASSERT_TRUE(q.exec("PRAGMA writable_schema = ON"));
       ASSERT_TRUE(q.exec("UPDATE sqlite_master SET sql = 'CREATE TABLE spiel (id INTEGER PRIMARY KEY, ende, ziffern,"
                          " spiele, doppelt, ergebnis, zeilen, sekunden, hilfen, tipps, mit_hilfe, geheim, verlauf, tag, nummer,"
-                         " uebung DEFAULT 0)' WHERE name = 'spiel'"));
+                         " uebung DEFAULT 0, kennung)' WHERE name = 'spiel'"));
       ASSERT_TRUE(q.exec("PRAGMA writable_schema = OFF"));
       // Newer than the good game, so that the review would take them first.
       for (const char* werte : {

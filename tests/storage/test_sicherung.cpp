@@ -117,7 +117,7 @@ TEST(SicherungAblage, TwoProgramsNeverShareACopyAndTheNewestLeftOneIsTakenOver)
   ASSERT_FALSE(a.isEmpty());
   ASSERT_FALSE(b.isEmpty());
   EXPECT_NE(a, b);
-  EXPECT_FALSE(s::Ablage(ordner.path()).uebernimmVerwaiste()) << "both are held by running programs";
+  EXPECT_FALSE(s::Ablage(ordner.path()).findeVerwaiste()) << "both are held by running programs";
 
   // Both programs end without taking their copies away; the newer copy is offered first.
   for (const QString& datei : {a, b}) {
@@ -132,14 +132,17 @@ TEST(SicherungAblage, TwoProgramsNeverShareACopyAndTheNewestLeftOneIsTakenOver)
   erste.reset();
   zweite.reset();
   s::Ablage dritte(ordner.path());
-  const auto fund = dritte.uebernimmVerwaiste();
+  const auto fund = dritte.findeVerwaiste();
   ASSERT_TRUE(fund && fund->stand);
   EXPECT_EQ(fund->stand->tipps, 9);
-  EXPECT_EQ(dritte.datei(), b);
   s::Ablage vierte(ordner.path());
-  const auto nochEiner = vierte.uebernimmVerwaiste();
+  const auto nochEiner = vierte.findeVerwaiste();
   ASSERT_TRUE(nochEiner && nochEiner->stand);
-  EXPECT_EQ(nochEiner->stand->tipps, 1) << "the older one waits for the next start";
+  EXPECT_EQ(nochEiner->stand->tipps, 1) << "the one found first is held until it is decided; the older one is next";
+  dritte.uebernimmVerwaiste();
+  EXPECT_EQ(dritte.datei(), b) << "taken over, it is this program's copy";
+  vierte.lasseVerwaiste();
+  EXPECT_TRUE(QFile::exists(a)) << "let go, it waits for the next start";
   dritte.entferne();
   EXPECT_FALSE(QFile::exists(b));
 }

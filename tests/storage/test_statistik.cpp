@@ -488,7 +488,7 @@ TEST_F(StatistikTest, HostileRecordsAreLeftOutOfEverythingAndCounted)
   ASSERT_TRUE(q.exec("PRAGMA writable_schema = ON"));
   ASSERT_TRUE(q.exec("UPDATE sqlite_master SET sql = 'CREATE TABLE spiel (id INTEGER PRIMARY KEY, ende, ziffern, spiele,"
                      " doppelt, ergebnis, zeilen, sekunden, hilfen, tipps, mit_hilfe, geheim, verlauf, tag, nummer,"
-                     " uebung DEFAULT 0)' WHERE name = 'spiel'"));
+                     " uebung DEFAULT 0, kennung)' WHERE name = 'spiel'"));
   ASSERT_TRUE(q.exec("PRAGMA writable_schema = OFF"));
   TearDown();
   q = roh(pfad());
@@ -652,7 +652,7 @@ Eintrag tagesspiel(kf::Optionen art, int tag, Ergebnis ergebnis, int zeilen, qin
   return e;
 }
 
-TEST_F(StatistikTest, ASecondLayoutIsBroughtToTheThirdWithItsGamesKept)
+TEST_F(StatistikTest, ASecondLayoutIsBroughtUpToDateWithItsGamesKept)
 {
   {
     QSqlQuery q = roh(pfad());
@@ -680,9 +680,9 @@ TEST_F(StatistikTest, ASecondLayoutIsBroughtToTheThirdWithItsGamesKept)
 
   QSqlQuery q = roh(pfad());
   ASSERT_TRUE(q.exec("PRAGMA user_version") && q.next());
-  EXPECT_EQ(q.value(0).toInt(), 3);
-  ASSERT_TRUE(q.exec("SELECT count(*) FROM sqlite_master WHERE name = 'spiel_tag'") && q.next());
-  EXPECT_EQ(q.value(0).toInt(), 1);
+  EXPECT_EQ(q.value(0).toInt(), kSchema);
+  ASSERT_TRUE(q.exec("SELECT count(*) FROM sqlite_master WHERE name IN ('spiel_tag', 'spiel_kennung')") && q.next());
+  EXPECT_EQ(q.value(0).toInt(), 2);
 }
 
 TEST_F(StatistikTest, TheFirstTryOfADayCountsAndLaterOnesArePractice)
@@ -777,45 +777,54 @@ TEST_F(StatistikTest, ADaysGameWaitingForTheStoreKeepsItsDay)
   tag.uebung = true;
   Eintrag nummer = spiel(kVier, Ergebnis::verloren, 12);
   nummer.nachNummer = true;
-  const auto zurueck = Warteliste::ausText(Warteliste::alsText({tag, nummer, spiel(kSechs, Ergebnis::gewonnen, 2)}));
+  const auto zurueck = Warteliste::ausText(Warteliste::alsText({tag, nummer, spiel(kSechs, Ergebnis::gewonnen, 2)})).eintraege;
   ASSERT_EQ(zurueck.size(), 3u);
   EXPECT_EQ(zurueck[0].tag, QDate(2026, 12, 16));
   EXPECT_TRUE(zurueck[0].uebung);
   EXPECT_TRUE(zurueck[1].nachNummer);
   EXPECT_FALSE(zurueck[2].tag);
-  // A game without a day keeps the old line, which programs before the day read too.
-  EXPECT_EQ(Warteliste::alsText({spiel(kSechs, Ergebnis::gewonnen, 2)}).count('|'), 10);
 }
 
-// The store tests records with a function of its own (fast) where SQLite allows it, and
-// with SQL otherwise: both must accept exactly the same. Every column of good records of
-// each kind replaced by awkward values, one at a time.
-TEST(Brauchbarkeit, TheFunctionAndTheSqlTestAgreeOnEveryRecord)
+// One test of a record, asked in SQL (the store's function kf_brauchbar, which counts and
+// lists) and by the program as it reads a row (pruefe): both must give the same verdict on
+// every record. Every column of good records of each kind replaced by awkward values, one
+// at a time: hostile values, times before 1970 and after 9999, days of such years, numbers
+// of other games, identities of every shape.
+TEST(Brauchbarkeit, TheStoresFunctionAndTheProgramsCheckAgreeOnEveryRecord)
 {
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("pruefung"));
     db.setDatabaseName(QStringLiteral(":memory:"));
     ASSERT_TRUE(db.open());
     if (!intern::meldeBrauchbarAn(db))
-      GTEST_SKIP() << "Qt's SQLite driver without the system's libsqlite3: the SQL test is used alone";
+      GTEST_SKIP() << "Qt's SQLite driver without the system's libsqlite3: the store checks in C++ alone";
     QSqlQuery q(db);
     const QString spalten = QStringLiteral("ende, ziffern, spiele, doppelt, ergebnis, zeilen, sekunden, hilfen, tipps, "
-                                           "mit_hilfe, geheim, verlauf, tag, nummer, uebung");
+                                           "mit_hilfe, geheim, verlauf, tag, nummer, uebung, kennung");
     ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE spiel (id INTEGER PRIMARY KEY, %1)").arg(spalten)));
+    // The number of the four-digit game without repeats on 12 rows whose secret is 1234.
+    Eintrag nummernspiel;
+    nummernspiel.optionen = kf::Optionen{12, 4, false, false};
+    nummernspiel.geheim = {1, 2, 3, 4, 0, 0};
+    const QString eigene = QLatin1Char('\'') + nummernspiel.spielnummer() + QLatin1Char('\'');
+    const QString kennung = QStringLiteral("'0123456789abcdef0123456789abcdef'");
     const QStringList gute[] = {
         {"1700000000", "6", "15", "1", "2", "3", "60", "0", "0", "0", "'123456'",
-         "'000099-00;000099-00;123456-60;'", "NULL", "NULL", "0"},
+         "'000099-00;000099-00;123456-60;'", "NULL", "NULL", "0", kennung},
         {"0", "4", "12", "0", "1", "12", "4294967295", "1", "3", "1", "'1234'",
-         "'" + QStringLiteral("5678-00;").repeated(12) + "'", "NULL", "'12345678'", "0"},
-        {"253402300799", "4", "12", "1", "0", "0", "0", "0", "1000000", "1", "'0000'", "''", "'2024-02-29'", "NULL", "1"},
-        {"5", "6", "15", "0", "2", "1", "9", "1", "0", "1", "'012345'", "'012345-60;'", "'1000-01-01'", "NULL", "0"},
+         "'" + QStringLiteral("5678-00;").repeated(12) + "'", "NULL", eigene, "0", "NULL"},
+        {"253402300799", "4", "12", "1", "0", "0", "0", "0", "1000000", "1", "'0000'", "''", "'2024-02-29'", "NULL", "1", "NULL"},
+        {"-3600", "6", "15", "0", "2", "1", "9", "1", "0", "1", "'012345'", "'012345-60;'", "'1969-12-31'", "NULL", "0", kennung},
+        {"-62135596800", "4", "15", "1", "0", "1", "9", "0", "0", "0", "'1123'", "'1111-11;'", "'0001-01-01'", "NULL", "0", "NULL"},
     };
     const QString seltsame[] = {
-        "NULL", "-1", "0", "1", "2", "3", "4", "6", "12", "15", "4294967296", "253402300800", "1000001", "6.0", "'6'",
-        "x'06'", "''", "'1234'", "'123456'", "'12345x'", "'12345678'", "'1234567'", "'2026-02-29'", "'2026-04-31'",
-        "'2026-13-01'", "'0999-12-31'", "'9999-12-31'", "'2026-1-01'", "'000099-00;000099-00;123456-60;'",
-        "'000099-00;000099-00;123456-06;'", "'000099-00;000099-00;123456-60-'", "'000099-00;000099;00;123456-60;'",
-        "'000x99-00;000099-00;123456-60;'", "'5678-00;'", "'012345-60;'", "'ä23456'",
+        "NULL", "-1", "0", "1", "2", "3", "4", "6", "12", "15", "4294967296", "253402300800", "-62135596801", "1000001",
+        "6.0", "'6'", "x'06'", "''", "'1234'", "'123456'", "'12345x'", "'12345678'", eigene, "'1234567'", "'2026-02-29'",
+        "'2026-04-31'", "'2026-13-01'", "'0999-12-31'", "'0000-12-31'", "'1969-12-31'", "'9999-12-31'", "'2026-1-01'",
+        "'000099-00;000099-00;123456-60;'", "'000099-00;000099-00;123456-06;'", "'000099-00;000099-00;123456-60-'",
+        "'000099-00;000099;00;123456-60;'", "'000x99-00;000099-00;123456-60;'", "'5678-00;'", "'012345-60;'",
+        "'ä23456'", kennung, "'0123456789ABCDEF0123456789ABCDEF'", "'0123456789abcdef0123456789abcde'",
+        "'0123456789abcdef0123456789abcdeg'",
     };
     for (const QStringList& gut : gute)
       for (int spalte = 0; spalte < gut.size(); ++spalte)
@@ -825,16 +834,21 @@ TEST(Brauchbarkeit, TheFunctionAndTheSqlTestAgreeOnEveryRecord)
           ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO spiel (%1) VALUES (%2)").arg(spalten, werte.join(u','))))
               << q.lastError().text().toStdString();
         }
-    ASSERT_TRUE(q.exec(QStringLiteral("SELECT id, coalesce(%1, 0), %2, %3 FROM spiel")
-                           .arg(QLatin1String(intern::kBrauchbar), QLatin1String(intern::kBrauchbarAufruf), spalten)));
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT %1, %2 FROM spiel")
+                           .arg(QLatin1String(intern::kSpalten), QLatin1String(intern::kBrauchbarAufruf))));
+    const int urteil = QString::fromLatin1(intern::kSpalten).count(u',') + 1;
     int angenommen = 0, abgelehnt = 0;
     while (q.next()) {
-      const bool sql = q.value(1).toInt() != 0;
-      EXPECT_EQ(q.value(2).toInt() != 0, sql) << "record " << q.value(0).toLongLong() << " (SQL: " << sql << ")";
+      const bool sql = q.value(urteil).toInt() != 0;
+      const bool programm = pruefe(intern::rohwerte(q)).has_value();
+      QStringList werte;
+      for (int i = 0; i < urteil; ++i)
+        werte << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
+      EXPECT_EQ(programm, sql) << "record " << werte.join(u',').toStdString();
       (sql ? angenommen : abgelehnt) += 1;
     }
-    EXPECT_GT(angenommen, 100);
-    EXPECT_GT(abgelehnt, 1000);
+    EXPECT_GT(angenommen, 150);
+    EXPECT_GT(abgelehnt, 1500);
   }
   QSqlDatabase::removeDatabase(QStringLiteral("pruefung"));
 }
