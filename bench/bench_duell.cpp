@@ -10,29 +10,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace {
-
-// The first guess and the score of it that leaves the most secrets.
-std::vector<kf::Rateversuch> groessterTeilNach(kf::Aufbau aufbau, const kf::Ziffern& erster)
-{
-  const kf::Vorrat& vorrat = kf::Vorrat::von(aufbau);
-  const kf::Packcode tipp = kf::packe(erster, aufbau.ziffern);
-  std::map<std::pair<int, int>, std::size_t> teile;
-  for (std::size_t i = 0; i < vorrat.groesse(); ++i) {
-    const kf::Bewertung b = kf::bewerte(tipp, vorrat.code(i));
-    ++teile[{b.gut, b.richtig}];
-  }
-  auto groesster = teile.begin();
-  for (auto t = teile.begin(); t != teile.end(); ++t)
-    if (t->second > groesster->second)
-      groesster = t;
-  return {{erster, {groesster->first.first, groesster->first.second}}};
-}
 
 struct Stelle {
   const char* name;
