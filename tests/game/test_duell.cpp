@@ -38,7 +38,7 @@ struct Verlauf {
   std::optional<int> computerFand;
 };
 
-// Twelve guesses that all miss both secrets (1234 and 5678).
+// Guesses that miss both secrets (1234 and 5678).
 std::vector<std::string> daneben(std::size_t anzahl)
 {
   return std::vector<std::string>(anzahl, "9999");
@@ -201,7 +201,7 @@ TEST(DerComputerRaet, HandScoresEndTheGameAndCanBePutRight)
 TEST(DerComputerRaet, AFullBoardWithoutTheSecretEndsTheGame)
 {
   Duell raet = Duell::computerRaet(kVierMitDoppelten, Staerke::anfaenger, 3);
-  // Scores that never end it and agree with the secret 0000 – were every row wrong.
+  // Twelve rows without the secret (scores a secret such as 0000 would give).
   for (int i = 0; i < 12; ++i) {
     ASSERT_FALSE(raet.vorbei());
     raet.spieleComputer(zahl("1111"), {0, 0});
