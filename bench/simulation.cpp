@@ -13,6 +13,7 @@
 //   ... --nur-buch                       without the games off the book
 #include "durchlauf.h"
 #include "eroeffnung.h"
+#include "stichprobe.h"
 
 #include <algorithm>
 #include <chrono>
@@ -21,7 +22,6 @@
 #include <map>
 #include <optional>
 #include <numeric>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -89,20 +89,6 @@ kf::Ziffern ziffernAus(const std::string& text)
   for (std::size_t i = 0; i < text.size(); ++i)
     z[i] = static_cast<std::uint32_t>(text[i] - '0');
   return z;
-}
-
-std::vector<std::uint32_t> zieleFuer(const kf::Vorrat& vorrat, std::size_t probe)
-{
-  std::vector<std::uint32_t> ziele(vorrat.groesse());
-  std::iota(ziele.begin(), ziele.end(), 0U);
-  if (probe != 0 && probe < ziele.size()) {
-    // A fixed sample: the same secrets on every run and machine.
-    std::mt19937_64 gen(20261215);
-    std::shuffle(ziele.begin(), ziele.end(), gen);
-    ziele.resize(probe);
-    std::sort(ziele.begin(), ziele.end());
-  }
-  return ziele;
 }
 
 bool pruefe(const kf::Durchlauf& d, std::size_t spiele, int reihen)
