@@ -144,6 +144,14 @@ std::optional<std::string> spielnummer(std::int32_t ziffern, bool doppelt, std::
 
 Nummernlesung liesSpielnummer(std::string_view text)
 {
+  // Blanks around it are nothing; dots, dashes and blanks between digits group them
+  // ("1235 4037", "1235-4037"). A sign or a mark at either end makes it no number.
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+    text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+    text.remove_suffix(1);
+  if (!text.empty() && ((text.front() < '0' || text.front() > '9') || (text.back() < '0' || text.back() > '9')))
+    return {std::nullopt, "Eine Spielnummer besteht nur aus Ziffern."};
   std::string ziffern;
   for (const char c : text) {
     if (c >= '0' && c <= '9')

@@ -85,9 +85,21 @@ QByteArray alsText(const Stand& stand)
   // Only once the game is recorded as over: "schluss=<1 given up, 2 lost, 3 won> <seconds>".
   if (stand.schluss != Schluss::offen)
     text += "schluss=" + QByteArray::number(int(stand.schluss)) + ' ' + QByteArray::number(stand.schlussZeit) + '\n';
+  // A board with every row used (a lost game on show) is more than a saved game holds: its
+  // last row goes into a line of its own, the cells separated by "|".
+  Spiel teil = stand.spiel;
+  const auto volleZeilen = static_cast<std::uint32_t>(std::max(1, teil.spiele));
+  if (teil.zeile >= volleZeilen) {
+    const int r = static_cast<int>(volleZeilen) - 1;
+    QByteArrayList zellen;
+    for (int c = 0; c < kSpalten; ++c)
+      zellen << QByteArray::fromStdString(teil.zelle(r, c));
+    text += "letzteZeile=" + zellen.join('|') + '\n';
+    teil.zeile = volleZeilen - 1;
+  }
   text += QByteArray(kTrenner) + '\n';
   // The game in the saved-game format, UTF-8: the copy never leaves this machine.
-  text += datei::SpielToLines(stand.spiel).join(QLatin1Char('\n')).toUtf8() + '\n';
+  text += datei::SpielToLines(teil).join(QLatin1Char('\n')).toUtf8() + '\n';
   return text;
 }
 
@@ -103,6 +115,7 @@ Stand ausText(const QByteArray& text)
   std::optional<Datum> tag;
   bool tagGelesen = false;
   bool kennungGut = true, schlussGut = true;
+  std::optional<QByteArrayList> letzteZeile;
   qsizetype i = 1;
   for (; i < zeilen.size() && zeilen[i] != kTrenner; ++i) {
     const QByteArray& z = zeilen[i];
@@ -134,6 +147,8 @@ Stand ausText(const QByteArray& text)
       stand.kennung = QString::fromLatin1(wert);
       kennungGut = wert.size() == 32 && !wert.contains(' ')
                    && QByteArray::fromHex(wert).toHex() == wert;
+    } else if (name == "letzteZeile") {
+      letzteZeile = wert.split('|');
     } else if (name == "schluss") {
       const QList<QByteArray> teile = wert.split(' ');
       const auto art = teile.size() == 2 ? zahl(teile[0], 1, 3) : std::nullopt;
@@ -168,6 +183,19 @@ Stand ausText(const QByteArray& text)
     if (grund.endsWith(QLatin1Char('.')))
       grund.chop(1);
     beschaedigt(grund);
+  }
+  if (letzteZeile) {
+    // Only right after the board's next-to-last row: the board is full then.
+    const int r = stand.spiel.spiele - 1;
+    if (letzteZeile->size() != kSpalten || stand.spiel.zeile != static_cast<std::uint32_t>(r))
+      beschaedigt(QStringLiteral("ein Wert fehlt oder ist ungültig"));
+    for (int c = 0; c < kSpalten; ++c) {
+      const QByteArray& zelle = (*letzteZeile)[c];
+      if (zelle.size() > 1 || (zelle.size() == 1 && (zelle[0] < '0' || zelle[0] > '9')))
+        beschaedigt(QStringLiteral("ein Wert fehlt oder ist ungültig"));
+      stand.spiel.zelle(r, c) = zelle.toStdString();
+    }
+    stand.spiel.zeile = static_cast<std::uint32_t>(stand.spiel.spiele);
   }
   stand.spiel.dateiname = datei->toStdString();
   stand.spiel.offen = *offen != 0;

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -32,6 +33,14 @@ constexpr int kSplashMindestens = 2000;  // ms
 void startFehler(const QString& meldung)
 {
   zeigeFehler(nullptr, meldung);
+}
+
+// Writes the whole text and brings it out; false when the output did not take it (a full
+// device, a closed pipe).
+bool schreibeGanz(std::FILE* aus, const QByteArray& text)
+{
+  return std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), aus) == static_cast<std::size_t>(text.size())
+         && std::fflush(aus) == 0 && !std::ferror(aus);
 }
 
 }  // namespace
@@ -65,30 +74,36 @@ Tfrm_splash::Tfrm_splash()
 int main(int argc, char* argv[])
 {
   ignoriereSchreibsignale();
-  KfAnwendung app(argc, argv);
-  // At once: a request to end that comes during start-up waits for the main window.
-  Beendensignale signale;
-  QApplication::setApplicationName(QStringLiteral("Knobelfux"));
-  QApplication::setOrganizationName(QStringLiteral("Pragwerk"));
-  QApplication::setApplicationVersion(QStringLiteral(KNOBELFUX_VERSION));
-  QGuiApplication::setDesktopFileName(QStringLiteral("de.pragwerk.Knobelfux"));
-  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-  KfAnwendung::ladeQtUebersetzung();
+  QCoreApplication::setApplicationName(QStringLiteral("Knobelfux"));
+  QCoreApplication::setOrganizationName(QStringLiteral("Pragwerk"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(KNOBELFUX_VERSION));
+  ignoriereRelativeOrdner();
 
   // Help, the version and a command line that cannot be followed are answered at once,
-  // before any window appears.
-  const Startwunsch wunsch = leseKommandozeile(QApplication::arguments());
+  // before anything needs a display.
+  QStringList argumente;
+  for (int i = 0; i < argc; ++i)
+    argumente << QString::fromLocal8Bit(argv[i]);
+  const Startwunsch wunsch = leseKommandozeile(argumente);
   if (wunsch.art == Startwunsch::Art::auswertung) {
+    KfAnwendung app(argc, argv);
+    Beendensignale signale;
     QObject::connect(&signale, &Beendensignale::beenden, qApp, [] { QCoreApplication::exit(0); });
     return fuehreAuswertungAus();
   }
   if (wunsch.art != Startwunsch::Art::spielen) {
-    QFile aus;
     const bool fehlerhaft = wunsch.art == Startwunsch::Art::fehler;
-    if (aus.open(fehlerhaft ? stderr : stdout, QIODevice::WriteOnly))
-      aus.write(wunsch.text.toLocal8Bit());
+    if (!schreibeGanz(fehlerhaft ? stderr : stdout, wunsch.text.toUtf8()))
+      return kAusgabeFehlgeschlagen;
     return fehlerhaft ? kFalscherAufruf : 0;
   }
+
+  KfAnwendung app(argc, argv);
+  // At once: a request to end that comes during start-up waits for the main window.
+  Beendensignale signale;
+  QGuiApplication::setDesktopFileName(QStringLiteral("de.pragwerk.Knobelfux"));
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  KfAnwendung::ladeQtUebersetzung();
 
   try {
     auto frm_splash = std::make_unique<Tfrm_splash>();

@@ -6,6 +6,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -18,7 +20,7 @@ QString einzug(const QString& links, const QString& rechts)
 QString hilfetext()
 {
   return QStringLiteral("Aufruf: knobelfux [Optionen] [Spieldatei]\n\n"
-                        "Knobelfux – finde die gesuchte Zahl.\n\n"
+                        "Knobelfux – finden Sie die gesuchte Zahl.\n\n"
                         "Optionen:\n")
          + einzug(QStringLiteral("-h, --help"), QStringLiteral("Zeigt diese Hilfe an."))
          + einzug(QStringLiteral("-v, --version"), QStringLiteral("Zeigt die Version an."))
@@ -92,6 +94,15 @@ Startwunsch leseKommandozeile(const QStringList& argumente)
   if (int(w.spielDesTages) + int(w.nummer.has_value()) + int(!w.datei.isEmpty()) > 1)
     return fehler(QStringLiteral("Bitte nur eines angeben: das Spiel des Tages, eine Spielnummer oder ein gespeichertes Spiel."));
   return w;
+}
+
+void ignoriereRelativeOrdner()
+{
+  for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"}) {
+    const QByteArray wert = qgetenv(name);
+    if (!wert.isEmpty() && !QDir::isAbsolutePath(QFile::decodeName(wert)))
+      qunsetenv(name);
+  }
 }
 
 kf::Datum heute()

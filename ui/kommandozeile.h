@@ -26,8 +26,15 @@ struct Startwunsch {
 // number and wishes that exclude each other give Art::fehler with a German reason.
 Startwunsch leseKommandozeile(const QStringList& argumente);
 
-// The exit code of a command line that cannot be followed.
+// The exit code of a command line that cannot be followed, and of help or a version that
+// could not be written out.
 inline constexpr int kFalscherAufruf = 2;
+inline constexpr int kAusgabeFehlgeschlagen = 1;
+
+// The folders of the desktop's rules (XDG_DATA_HOME and its kind) are used only when they
+// are absolute paths, as the rules say: a relative one is dropped from the environment
+// before anything looks at it, so that nothing lands below the working folder.
+void ignoriereRelativeOrdner();
 
 // Today in the local calendar. A test aid: the environment variable KNOBELFUX_HEUTE
 // ("YYYY-MM-DD") stands in for it when it holds a valid day.

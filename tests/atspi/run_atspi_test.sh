@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Pragwerk
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test script (atspi_spiel.py unless another is named) in a private D-Bus session, with
-# Debian's Python (where python3-pyatspi lives), and kills whatever is left after 60 seconds.
-# Usage: run_atspi_test.sh PROGRAM [SCRIPT]
+# Debian's Python (where python3-pyatspi lives), and kills whatever is left after 60 seconds
+# (or SECONDS). Usage: run_atspi_test.sh PROGRAM [SCRIPT [SECONDS]]
 set -u
 hier=$(cd "$(dirname "$0")" && pwd)
 fehlt=()
@@ -20,9 +20,10 @@ unset AT_SPI_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY SESSION_MANAGER
 # timeout sends its signal to the whole process group: the session's bus, Xvfb, openbox, the
 # AT-SPI bus launcher and the program all end with it.
 skript=${2:-atspi_spiel.py}
-timeout --kill-after=5 60 dbus-run-session -- /usr/bin/python3 "$hier/$skript" "$1"
+frist=${3:-60}
+timeout --kill-after=5 "$frist" dbus-run-session -- /usr/bin/python3 "$hier/$skript" "$1"
 status=$?
 if [ $status -eq 124 ] || [ $status -eq 137 ]; then
-  echo "FAILED: $skript did not finish within 60 seconds" >&2
+  echo "FAILED: $skript did not finish within $frist seconds" >&2
 fi
 exit $status

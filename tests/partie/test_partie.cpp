@@ -421,6 +421,55 @@ TEST_F(AufzeichnungTest, GamesWaitingForALockedStoreSurviveClosingAndAreRecorded
   EXPECT_EQ(aufzeichnung->ausstehendText(), QString());
 }
 
+// The first try of a day is the first game of that day the player began, wherever it went
+// on: saved to a file and left, it counts (given up); the day's command then plays practice;
+// the saved file finished later is that day's result.
+TEST_F(AufzeichnungTest, ADaysGameSavedAndLeftIsTheDaysTryWhereverItGoesOn)
+{
+  const kf::Datum tag{std::chrono::year(2026), std::chrono::month(12), std::chrono::day(16)};
+  ASSERT_TRUE(partie.spielDesTages(tag, false));
+  partie.rate({0, 0, 0, 0, 0, 0});
+  frage.dateien = {pfad("tag.kfd")};
+  partie.speichernUnter();
+  partie.neu();  // saved as it stands, no question
+  ASSERT_EQ(alle().size(), 1u) << "the day's try, given up for now";
+  EXPECT_EQ(alle()[0].tag, QDate(2026, 12, 16));
+  EXPECT_EQ(alle()[0].ergebnis, kf::statistik::Ergebnis::aufgegeben);
+
+  ASSERT_TRUE(partie.spielDesTages(tag, false));
+  EXPECT_TRUE(partie.spielart().uebung) << "the day's secret was seen already";
+  frage.antworten = {Antwort::nein};
+  partie.neu();
+
+  ASSERT_TRUE(partie.oeffneDatei(pfad("tag.kfd")));
+  partie.rate(kf::tagesgeheimzahl(tag, 6, true));
+  ASSERT_EQ(alle().size(), 1u) << "one try of the day";
+  EXPECT_EQ(alle()[0].ergebnis, kf::statistik::Ergebnis::gewonnen);
+  EXPECT_EQ(alle()[0].tag, QDate(2026, 12, 16));
+  EXPECT_FALSE(alle()[0].uebung);
+  EXPECT_EQ(aufzeichnung->speicher().tageswerte({15, 6, false, true}, QDate(2026, 12, 16)).heute,
+            kf::statistik::Ergebnis::gewonnen);
+}
+
+// Closing says plainly what becomes of games that could not be recorded: kept, or lost for
+// want of any place to keep them, with the reason.
+TEST_F(AufzeichnungTest, ClosingSaysHowManyGamesCannotBeKeptAndWhy)
+{
+  aufzeichnung.reset();
+  for (const char* name : {"daten", "einstellungen"}) {
+    QFile imWeg(pfad(name));
+    ASSERT_TRUE(imWeg.open(QIODevice::WriteOnly));
+  }
+  aufzeichnung = std::make_unique<Aufzeichnung>(partie, frage, pfad("daten/statistik.sqlite"),
+                                                pfad("einstellungen/statistik.warteliste"));
+  gewinne();
+  gewinne();
+  const QString text = aufzeichnung->ausstehendText();
+  EXPECT_TRUE(text.startsWith("2 Spiele können nirgends aufbewahrt werden und fehlen deshalb in der Statistik. Grund: "))
+      << text.toStdString();
+  EXPECT_FALSE(text.contains("bleiben aufbewahrt"));
+}
+
 TEST_F(AufzeichnungTest, ANewerProgramsStorePromisesNothing)
 {
   gewinne();

@@ -11,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -109,6 +110,7 @@ TEST(Kommandozeile, AWrongCallIsToldInGermanWithExitCodeTwo)
       {{QStringLiteral("--spielnummer"), QStringLiteral("12345678")}, "„12345678“ ist keine Spielnummer: Die Spielnummer stimmt nicht"},
       {{QStringLiteral("--spielnummer=abc")}, "Eine Spielnummer besteht nur aus Ziffern."},
       {{QStringLiteral("--spiel-des-tages"), QStringLiteral("spiel.kfd")}, "Bitte nur eines angeben"},
+      {{QStringLiteral("--spielnummer"), QStringLiteral("-12354037")}, "Eine Spielnummer besteht nur aus Ziffern."},
   };
   for (const auto& f : faelle) {
     Spieler s;
@@ -116,6 +118,75 @@ TEST(Kommandozeile, AWrongCallIsToldInGermanWithExitCodeTwo)
     EXPECT_TRUE(s.fehler.contains(QString::fromUtf8(f.meldung))) << s.fehler.toStdString();
     EXPECT_TRUE(s.fehler.contains(QStringLiteral("knobelfux --help")));
   }
+}
+
+// Help, the version and a wrong call need no display: the answer is text, in German, with
+// the exit code it should have – and a failed write of it is no success.
+TEST(Kommandozeile, AnswersWithoutADisplayAndAFailedWriteIsAnError)
+{
+  const struct {
+    QStringList argumente;
+    int code;
+    const char* text;
+    bool fehlerausgabe;
+  } faelle[] = {
+      {{QStringLiteral("--help")}, 0, "Knobelfux – finden Sie die gesuchte Zahl.", false},
+      {{QStringLiteral("--version")}, 0, "Knobelfux ", false},
+      {{QStringLiteral("--gibts-nicht")}, 2, "Unbekannte Option", true},
+  };
+  for (const auto& f : faelle) {
+    Spieler s;
+    QProcessEnvironment umgebung = s.programm.processEnvironment();
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    umgebung.remove(QStringLiteral("DISPLAY"));
+    umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    s.programm.setProcessEnvironment(umgebung);
+    EXPECT_EQ(s.lauf(f.argumente), f.code) << f.text << s.fehler.toStdString();
+    EXPECT_TRUE((f.fehlerausgabe ? s.fehler : s.ausgabe).contains(QString::fromUtf8(f.text))) << f.text;
+  }
+  for (const char* option : {"--help", "--version"}) {
+    Spieler s;
+    s.programm.setStandardOutputFile(QStringLiteral("/dev/full"));
+    EXPECT_EQ(s.lauf({QLatin1String(option)}), 1) << option << ": a full device took nothing";
+  }
+}
+
+// The desktop's folders count only as absolute paths: with a relative XDG_DATA_HOME the
+// program's data go where they would without it, never below the working folder.
+TEST(Kommandozeile, ARelativeDataFolderIsIgnored)
+{
+  Spieler s;
+  QProcessEnvironment umgebung = s.programm.processEnvironment();
+  umgebung.insert(QStringLiteral("XDG_DATA_HOME"), QStringLiteral("relativ"));
+  s.programm.setProcessEnvironment(umgebung);
+  s.programm.setWorkingDirectory(s.ordner.path());
+  s.programm.setArguments({QStringLiteral("--spiel-des-tages")});
+  s.programm.start();
+  const QString kopie = s.ordner.filePath(QStringLiteral(".local/share/Pragwerk/Knobelfux/sicherung/spiel-1.kfw"));
+  const QDeadlineTimer frist(90000);
+  while (!frist.hasExpired() && !QFile::exists(kopie) && s.programm.state() != QProcess::NotRunning)
+    QThread::msleep(50);
+  EXPECT_TRUE(QFile::exists(kopie)) << "the day's game has its copy in the user's data folder";
+  EXPECT_FALSE(QFileInfo::exists(s.ordner.filePath(QStringLiteral("relativ"))));
+}
+
+// A request to end while the start-up's warning about the settings is open ends the
+// program as at any other time.
+TEST(Kommandozeile, ASignalDuringTheStartUpWarningEndsTheProgram)
+{
+  Spieler s;
+  ASSERT_TRUE(QDir().mkpath(s.ordner.filePath(QStringLiteral("XDG_CONFIG_HOME/Pragwerk/Knobelfux.conf"))));
+  s.programm.start();
+  QString fehler;
+  const QDeadlineTimer frist(60000);
+  while (!frist.hasExpired() && !fehler.contains(QStringLiteral("Einstellungsdatei"))) {
+    s.programm.waitForReadyRead(100);
+    fehler += QString::fromUtf8(s.programm.readAllStandardError());
+  }
+  ASSERT_TRUE(fehler.contains(QStringLiteral("Einstellungsdatei"))) << "the warning is shown";
+  s.programm.terminate();
+  EXPECT_TRUE(s.programm.waitForFinished(5000)) << "SIGTERM ended it";
+  EXPECT_EQ(s.programm.exitCode(), 0);
 }
 
 TEST(Kommandozeile, TwoPlayersGetTheSameGameOfTheDayAndAnotherOnAnotherDay)

@@ -438,6 +438,24 @@ protected:
   }
 };
 
+// Options and the hints are written when they change, not only at closing: a program
+// that is killed later keeps them.
+TEST_F(Optionen, AreWrittenWhenTheyChange)
+{
+  frage->antworten.push_back(false);  // the game on the board is not saved
+  optionen([](Tdlg_optionen& d) {
+    d.rgr_spiele->setItemIndex(1);
+    d.rgr_zahlen->setItemIndex(1);
+    return int(QDialog::Accepted);
+  });
+  const auto gelesen = e::lese();
+  EXPECT_EQ(gelesen.werte.optionen.spiele, 12);
+  EXPECT_EQ(gelesen.werte.optionen.ziffern, 4);
+  z().act_hilfen()->trigger();
+  EXPECT_TRUE(e::lese().werte.hilfen);
+  EXPECT_TRUE(fenster->isVisible()) << "all while the window is open";
+}
+
 TEST_F(Optionen, DialogShowsTheOptionsByThresholds)
 {
   // The same thresholds as the board's: more than 14 rows is the long board, more than 5

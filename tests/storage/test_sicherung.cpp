@@ -148,3 +148,21 @@ TEST(SicherungAblage, TwoProgramsNeverShareACopyAndTheNewestLeftOneIsTakenOver)
 }
 
 }  // namespace
+
+namespace {
+
+// A place for the copy that cannot be had says why, in the system's words: a folder that
+// cannot be made is not "no room for it".
+TEST(SicherungAblage, NoPlaceForTheCopyNamesTheSystemsReason)
+{
+  QTemporaryDir ordner;
+  QFile imWeg(ordner.filePath("datei"));
+  ASSERT_TRUE(imWeg.open(QIODevice::WriteOnly));
+  imWeg.close();
+  s::Ablage ablage(ordner.filePath("datei/sicherung"));
+  EXPECT_TRUE(ablage.datei().isEmpty());
+  EXPECT_TRUE(ablage.grund().contains("kein Verzeichnis")) << ablage.grund().toStdString();
+  EXPECT_FALSE(ablage.grund().contains("kein Platz"));
+}
+
+}  // namespace

@@ -15,9 +15,14 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QVariant>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <functional>
 #include <string>
 
 using namespace kf::statistik;
@@ -414,6 +419,194 @@ TEST_F(StatistikTest, TwoProgramsWriteTheSameFile)
   QSqlQuery q = roh(pfad());
   ASSERT_TRUE(q.exec("PRAGMA integrity_check") && q.next());
   EXPECT_EQ(q.value(0).toString(), "ok");
+}
+
+// Games alike in every value but their identity are two games, even when they end in the
+// same second; the same game recorded again – from the list, straight into the store, given
+// up and then won – is one.
+TEST_F(StatistikTest, EveryGameIsRecordedOnceByItsOwnIdentity)
+{
+  Speicher s(pfad());
+  Eintrag a = spiel(kSechs, Ergebnis::gewonnen, 3);
+  Eintrag b = a;
+  a.kennung = neueKennung();
+  b.kennung = neueKennung();
+  s.merkeVor(a);
+  s.merkeVor(b);
+  EXPECT_EQ(s.ausstehend(), 2u);
+  EXPECT_EQ(s.anzahl(), 2u) << "two games that ended alike in the same second";
+  // A program stopped between putting a game into the store and taking it off the list.
+  Warteliste(pfad() + QStringLiteral(".warteliste")).fuegeHinzu(a);
+  s.merkeVor(b);
+  EXPECT_FALSE(zeichneAuf(s, a));
+  EXPECT_EQ(s.anzahl(), 2u);
+
+  Eintrag aufgegeben = spiel(kSechs, Ergebnis::aufgegeben, 2, 30);
+  aufgegeben.kennung = neueKennung();
+  Eintrag gewonnen = spiel(kSechs, Ergebnis::gewonnen, 3, 50, true);
+  gewonnen.kennung = aufgegeben.kennung;
+  s.merkeVor(aufgegeben);
+  s.merkeVor(gewonnen);  // both on the list: its result takes the place of "given up"
+  EXPECT_EQ(s.ausstehend(), 1u);
+  EXPECT_EQ(s.anzahl(), 3u);
+  s.merkeVor(aufgegeben);  // given up once more, after its result: adds nothing
+  EXPECT_FALSE(zeichneAuf(s, aufgegeben));
+  EXPECT_EQ(s.anzahl(), 3u);
+  const Eintrag letztes = s.letzte(1)[0];
+  EXPECT_EQ(letztes.ergebnis, Ergebnis::gewonnen);
+  EXPECT_EQ(letztes.kennung, gewonnen.kennung);
+  EXPECT_TRUE(letztes.hilfen);
+}
+
+// Whatever stands at the waiting list's place that is not a list of ours – another first
+// line, a file that cannot be read, a link, a folder, a pipe – is set aside under a new
+// name and reported, never written over; the game goes onto a new list.
+TEST_F(StatistikTest, AWaitingListThatIsNotOursIsSetAsideNeverWrittenOver)
+{
+  const QByteArray gut = Warteliste::alsText({spiel(kVier, Ergebnis::verloren, 12)});
+  const struct {
+    const char* was;
+    std::function<void(const QString& liste)> lege;
+    bool nurOhneRoot = false;
+  } faelle[] = {
+      {"CR LF line ends", [&](const QString& l) { kf::datei::schreibeGanz(l, QByteArray(gut).replace("\n", "\r\n")); }},
+      {"a byte-order mark", [&](const QString& l) { kf::datei::schreibeGanz(l, "\xEF\xBB\xBF" + gut); }},
+      {"a later version", [&](const QString& l) { kf::datei::schreibeGanz(l, "Knobelfux-Warteliste 3\nwhatever|it|holds\n"); }},
+      {"another program's text", [&](const QString& l) { kf::datei::schreibeGanz(l, "hallo\n"); }},
+      {"an empty file", [&](const QString& l) { QFile f(l); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); }},
+      {"a file nobody may read",
+       [&](const QString& l) {
+         kf::datei::schreibeGanz(l, gut);
+         QFile::setPermissions(l, {});
+       },
+       true},
+      {"a link to another file",
+       [&](const QString& l) {
+         kf::datei::schreibeGanz(pfad("ziel.txt"), gut);
+         ASSERT_TRUE(QFile::link(pfad("ziel.txt"), l));
+       }},
+      {"a folder", [&](const QString& l) { ASSERT_TRUE(QDir().mkpath(l + QStringLiteral("/drin"))); }},
+      {"a pipe", [&](const QString& l) { ASSERT_EQ(::mkfifo(QFile::encodeName(l).constData(), 0600), 0); }},
+  };
+  int n = 0;
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.was);
+    if (f.nurOhneRoot && ::geteuid() == 0)
+      continue;  // root reads it all the same
+    const QString datei = pfad("statistik.sqlite").replace(".sqlite", QString::number(n++) + ".sqlite");
+    const QString liste = datei + QStringLiteral(".warteliste");
+    f.lege(liste);
+    const QFileInfo vorher(liste);
+    Speicher s(datei);
+    s.merkeVor(spiel(kSechs, Ergebnis::gewonnen, 3));
+    const Stoerung hinweis = s.nimmHinweis();
+    EXPECT_EQ(hinweis.grund, Stoerung::Grund::warteliste);
+    EXPECT_TRUE(hinweis.text.contains("beiseitegelegt")) << hinweis.text.toStdString();
+    const QStringList beiseite = QFileInfo(liste).dir().entryList({QFileInfo(liste).fileName() + ".beiseite-*"},
+                                                                  QDir::AllEntries | QDir::System | QDir::Hidden);
+    ASSERT_EQ(beiseite.size(), 1) << "kept under a new name";
+    if (vorher.isSymLink()) {
+      QFile ziel(pfad("ziel.txt"));
+      ASSERT_TRUE(ziel.open(QIODevice::ReadOnly));
+      EXPECT_EQ(ziel.readAll(), gut) << "what the link points to is never written";
+      EXPECT_TRUE(QFileInfo(QFileInfo(liste).dir().filePath(beiseite[0])).isSymLink());
+    }
+    EXPECT_EQ(s.ausstehend(), 1u) << "the new game waits on a new list";
+    EXPECT_EQ(s.anzahl(), 1u);
+  }
+}
+
+// A file that reads like our store but refuses every game – a CHECK of its own, an index
+// of our name that is unique, a column that may not be empty – is set aside like a file
+// that is not ours, and the game goes into a new one.
+TEST_F(StatistikTest, AStoreThatRefusesEveryGameIsSetAside)
+{
+  const char* const tabelle =
+      "CREATE TABLE spiel (id INTEGER PRIMARY KEY, ende INTEGER NOT NULL, ziffern INTEGER NOT NULL, spiele INTEGER NOT NULL,"
+      " doppelt INTEGER NOT NULL, ergebnis INTEGER NOT NULL, zeilen INTEGER NOT NULL, sekunden INTEGER NOT NULL,"
+      " hilfen INTEGER NOT NULL, tipps INTEGER NOT NULL DEFAULT 0, mit_hilfe INTEGER NOT NULL, geheim TEXT NOT NULL,"
+      " verlauf TEXT NOT NULL, tag TEXT%1, nummer TEXT, uebung INTEGER NOT NULL DEFAULT 0, kennung TEXT%2)";
+  const struct {
+    const char* was;
+    QString tabelle;
+    const char* index;
+  } faelle[] = {
+      {"a CHECK of its own", QString::fromLatin1(tabelle).arg("", ", CHECK (ziffern = 5)"), nullptr},
+      {"an index of our name that is unique", QString::fromLatin1(tabelle).arg("", ""),
+       "CREATE UNIQUE INDEX spiel_ende ON spiel (ende)"},
+      {"a day that may not be empty", QString::fromLatin1(tabelle).arg(" NOT NULL", ""), nullptr},
+  };
+  int n = 0;
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.was);
+    const QString datei = pfad("statistik.sqlite").replace(".sqlite", QString::number(n++) + ".sqlite");
+    {
+      QSqlQuery q = roh(datei);
+      ASSERT_TRUE(q.exec(f.tabelle)) << q.lastError().text().toStdString();
+      ASSERT_TRUE(q.exec("CREATE UNIQUE INDEX spiel_kennung ON spiel (kennung) WHERE kennung IS NOT NULL"));
+      if (f.index)
+        ASSERT_TRUE(q.exec(QLatin1String(f.index)));
+      ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchema)));
+      TearDown();
+    }
+    Speicher s(datei);
+    const Stoerung st = zeichneAuf(s, spiel(kSechs, Ergebnis::gewonnen, 3));
+    EXPECT_TRUE(st.grund == Stoerung::Grund::fremd || st.grund == Stoerung::Grund::verweigert) << st.text.toStdString();
+    EXPECT_TRUE(st.text.contains("beiseitegelegt")) << st.text.toStdString();
+    EXPECT_EQ(s.anzahl(), 1u) << "the game went into a new file";
+    EXPECT_EQ(s.ausstehend(), 0u) << "nothing waits for ever";
+    EXPECT_EQ(QFileInfo(datei).dir().entryList({QFileInfo(datei).fileName() + ".fremd-*"}, QDir::Files).size(), 1);
+  }
+}
+
+// Where no list can be written beside the store, the games wait in the second place; where
+// nothing can be written at all, the store says how many are only in memory, and why.
+TEST_F(StatistikTest, GamesWaitInTheSecondPlaceAndOnlyThenInMemory)
+{
+  for (const char* name : {"daten", "einstellungen"}) {
+    QFile imWeg(pfad(name));
+    ASSERT_TRUE(imWeg.open(QIODevice::WriteOnly));
+  }
+  Speicher s(ordner.filePath("daten/statistik.sqlite"), pfad("anderswo/statistik.warteliste"));
+  s.merkeVor(spiel(kSechs, Ergebnis::gewonnen, 3));
+  EXPECT_EQ(s.ausstehend(), 1u);
+  EXPECT_EQ(s.nurImSpeicher(), 0u) << "kept in the second place";
+  EXPECT_TRUE(QFile::exists(pfad("anderswo/statistik.warteliste")));
+
+  Speicher t(ordner.filePath("daten/statistik.sqlite"), pfad("einstellungen/statistik.warteliste"));
+  EXPECT_THROW(t.merkeVor(spiel(kSechs, Ergebnis::gewonnen, 3)), Stoerung) << "not even the store can be made";
+  EXPECT_EQ(t.nurImSpeicher(), 1u);
+  EXPECT_FALSE(t.nurImSpeicherGrund().isEmpty());
+
+  // The folder free again: the games of the second place go in with the others.
+  ASSERT_TRUE(QFile::remove(pfad("daten")));
+  EXPECT_EQ(s.anzahl(), 1u);
+  EXPECT_EQ(s.ausstehend(), 0u);
+  EXPECT_FALSE(QFile::exists(pfad("anderswo/statistik.warteliste")));
+}
+
+// A clock set before 1970 or far into the future never costs a game: the time is brought
+// within the years a record may carry, and a day of 1969 is a day like any other.
+TEST_F(StatistikTest, AClockFarWrongNeverDropsAGame)
+{
+  EXPECT_EQ(aufzeichnungszeit(QDateTime(QDate(30000, 1, 1), QTime(0, 0))).toSecsSinceEpoch(), kSpaetesteSekunde);
+  Eintrag frueh = spiel(kSechs, Ergebnis::gewonnen, 3);
+  frueh.ende = QDateTime(QDate(1969, 12, 31), QTime(23, 0), Qt::UTC);
+  frueh.tag = QDate(1969, 12, 31);
+  Eintrag spaet = spiel(kVier, Ergebnis::verloren, 12);
+  spaet.ende = aufzeichnungszeit(QDateTime(QDate(30000, 1, 1), QTime(0, 0)));
+  {
+    Speicher s(pfad());
+    s.merkeVor(frueh);
+    s.merkeVor(spaet);
+  }
+  Speicher t(pfad());
+  EXPECT_EQ(t.anzahl(), 2u);
+  EXPECT_EQ(t.unbrauchbar(), 0u);
+  const auto alle = t.letzte(2);
+  ASSERT_EQ(alle.size(), 2u);
+  EXPECT_EQ(alle[1].tag, QDate(1969, 12, 31));
+  EXPECT_EQ(t.tageswerte(kSechs, QDate(1970, 1, 1)).tage, 1);
 }
 
 // What was checked once is kept for the next figures, until the file changes: a game

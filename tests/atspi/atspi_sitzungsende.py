@@ -1,0 +1,187 @@
+# SPDX-FileCopyrightText: 2026 Pragwerk
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The edges of a session in the real program: nothing lost, nothing counted twice.
+
+Runs inside a private D-Bus session (run_atspi_test.sh starts it) with Xvfb, openbox and the
+AT-SPI bus, as atspi_wiederherstellung.py does, with four digits without repeats set in the
+settings file:
+
+1. A game won by Tipps (Ctrl+T, Enter) and the program killed while the end message is
+   open: the next start asks nothing, and the statistics hold exactly one record.
+2. Two rows, a kill, a start: the question about the interrupted game comes; SIGTERM while it
+   is open ends the program, and the next start asks again.
+3. Escape on the question: the program goes on with a new game, and the copy is still there.
+
+Usage: atspi_sitzungsende.py PROGRAM
+"""
+
+import os
+import shutil
+import signal
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+
+import atspi_spiel
+from atspi_spiel import Atspi, Fehlschlag, Prozesse, benoetigt, fenster, hat, pyatspi, schritt, warte
+from atspi_wiederherstellung import frage, hauptfenster, richte_ein, starte
+
+atspi_spiel.GESAMTFRIST = 110.0
+
+
+def daten(ordner):
+    return os.path.join(ordner, "xdg_data_home", "Pragwerk", "Knobelfux")
+
+
+def kopien(ordner):
+    sicherung = os.path.join(daten(ordner), "sicherung")
+    if not os.path.isdir(sicherung):
+        return []
+    return sorted(n for n in os.listdir(sicherung) if n.endswith(".kfw"))
+
+
+def aufzeichnungen(ordner):
+    """The games the statistics hold, by their identity: in the store and on its waiting list
+    (a game may be on its way from one to the other just now)."""
+    kennungen = set()
+    liste = os.path.join(daten(ordner), "statistik.sqlite.warteliste")
+    if os.path.exists(liste):
+        with open(liste, encoding="utf-8") as f:
+            kennungen |= {zeile.split("|")[-1] for zeile in f.read().split("\n")[1:] if zeile}
+    store = os.path.join(daten(ordner), "statistik.sqlite")
+    if os.path.exists(store):
+        verbindung = sqlite3.connect(store, timeout=5)
+        try:
+            kennungen |= {k for (k,) in verbindung.execute("SELECT kennung FROM spiel")}
+        finally:
+            verbindung.close()
+    return len(kennungen)
+
+
+def taste(umgebung, *tasten):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *tasten], env=umgebung, check=True, timeout=10)
+
+
+def aktiv(app):
+    w = hauptfenster(app)
+    return w if w is not None and hat(w, pyatspi.STATE_ACTIVE) else None
+
+
+def endmeldung(app):
+    app.clear_cache()
+    for w in app:
+        if w is not None and w.name == "Information" and hat(w, pyatspi.STATE_SHOWING):
+            return w
+    return None
+
+
+def spiele_mit_tipps(app, umgebung, zeilen=None):
+    """Ctrl+T and Enter until the game is won (or `zeilen` rows are played)."""
+    gespielt = 0
+    while zeilen is None or gespielt < zeilen:
+        warte("the main window, active", lambda: aktiv(app), 15)
+        taste(umgebung, "ctrl+t")
+        dialog = warte("the guess dialog with the Tipp", lambda: fenster(app, pyatspi.ROLE_DIALOG, "Spiel eingeben"), 15)
+        warte("the guess dialog to have the keyboard", lambda: hat(dialog, pyatspi.STATE_ACTIVE), 10)
+        taste(umgebung, "Return")
+        gespielt += 1
+        warte("the row to be played", lambda: fenster(app, pyatspi.ROLE_DIALOG, "Spiel eingeben") is None
+              or endmeldung(app), 10)
+        if endmeldung(app):
+            return gespielt
+        if gespielt > 12:
+            raise Fehlschlag("no win within the board's rows")
+    return gespielt
+
+
+def keine_frage(app, sekunden=3.0):
+    ende = time.monotonic() + sekunden
+    while time.monotonic() < ende:
+        if frage(app):
+            raise Fehlschlag("the next start asked about a game that had ended")
+        time.sleep(0.2)
+
+
+def pruefe(programm, prozesse, ordner):
+    umgebung = richte_ein(prozesse, ordner)
+    konfiguration = os.path.join(ordner, "xdg_config_home", "Pragwerk")
+    os.makedirs(konfiguration, exist_ok=True)
+    with open(os.path.join(konfiguration, "Knobelfux.conf"), "w", encoding="utf-8") as f:
+        f.write("[General]\ntop=40\nleft=40\nwidth=473\nheight=648\nspiele=12\nziffern=4\nzeit=0\ndoppelt=0\nhilfen=0\n")
+
+    # 1. Killed while the end message is open.
+    p, app = starte(programm, prozesse, umgebung, "knobelfux-1")
+    zeilen = spiele_mit_tipps(app, umgebung)
+    warte("the end message", lambda: endmeldung(app), 10)
+    p.kill()
+    p.wait(10)
+    schritt(f"won in {zeilen} rows, killed with the end message open")
+    p, app = starte(programm, prozesse, umgebung, "knobelfux-2")
+    warte("the main window", lambda: hauptfenster(app), 15)
+    keine_frage(app)
+    if aufzeichnungen(ordner) != 1:
+        raise Fehlschlag(f"{aufzeichnungen(ordner)} records of the one game won")
+    if kopien(ordner):
+        raise Fehlschlag(f"a copy left behind: {kopien(ordner)}")
+    schritt("next start: no question, exactly one record, no copy")
+
+    # 2. SIGTERM while the question is open.
+    spiele_mit_tipps(app, umgebung, zeilen=2)
+    warte("the copy of two rows", lambda: kopien(ordner), 10)
+    p.kill()
+    p.wait(10)
+    p, app = starte(programm, prozesse, umgebung, "knobelfux-3")
+    warte("the question about the interrupted game", lambda: frage(app), 25)
+    p.send_signal(signal.SIGTERM)
+    try:
+        p.wait(5)
+    except subprocess.TimeoutExpired:
+        raise Fehlschlag("SIGTERM during the question did not end the program")
+    if not kopien(ordner):
+        raise Fehlschlag("SIGTERM during the question took the copy away")
+    schritt("SIGTERM during the question: ended, the copy kept")
+    p, app = starte(programm, prozesse, umgebung, "knobelfux-4")
+    box = warte("the question again", lambda: frage(app), 25)
+    schritt("the next start asks again")
+
+    # 3. Escape on the question.
+    warte("the question to have the keyboard", lambda: hat(box, pyatspi.STATE_ACTIVE), 10)
+    taste(umgebung, "Escape")
+    warte("the question to close", lambda: frage(app) is None, 10)
+    warte("the main window", lambda: hauptfenster(app), 15)
+    if not kopien(ordner):
+        raise Fehlschlag("Escape took the copy away")
+    if aufzeichnungen(ordner) != 1:
+        raise Fehlschlag("Escape recorded the interrupted game")
+    print("end message + kill: no question, one record; SIGTERM during the question: asked again; "
+          "Escape: the copy stays")
+
+
+def main():
+    if len(sys.argv) != 2:
+        print("usage: atspi_sitzungsende.py PROGRAM", file=sys.stderr)
+        return 2
+    programm = sys.argv[1]
+    ordner = tempfile.mkdtemp(prefix="knobelfux-sitzung-")
+    prozesse = Prozesse(ordner)
+    try:
+        benoetigt()
+        if not os.access(programm, os.X_OK):
+            raise Fehlschlag(f"no program at {programm}")
+        pruefe(programm, prozesse, ordner)
+        return 0
+    except Fehlschlag as e:
+        print(f"FAILED: {e}", file=sys.stderr)
+        prozesse.beende()
+        if protokolle := prozesse.protokolle():
+            print(protokolle, file=sys.stderr)
+        return 1
+    finally:
+        prozesse.beende()
+        shutil.rmtree(ordner, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
