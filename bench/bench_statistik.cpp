@@ -1,24 +1,33 @@
 // SPDX-FileCopyrightText: 2026 Pragwerk
 // SPDX-License-Identifier: GPL-3.0-or-later
-// bench_statistik.cpp: the statistics' speed goals – recording a game (≤ 5 ms), opening the
-// Statistik window over 100 000 recorded games (the window's own thread held ≤ 50 ms, the
-// figures read on another, ≤ 150 ms the aim), and the review of a 15-row six-digit game
-// (≤ 300 ms; the solver's counts come in the background after it).
-#include "auswertungsprozess.h"
+// bench_statistik.cpp: the statistics' speed goals – recording a game (≤ 5 ms); the Statistik
+// over 1 000 and over 1 000 000 games: its window on the screen (≤ 100 ms after the command),
+// its figures on show (≤ 150 ms, the two within 2× of each other) and the longest time the
+// window's thread was held meanwhile (≤ 50 ms); the Rückblick's window over 100 000 games
+// (≤ 150 ms); waiting games taken in at the start without holding the window; the review
+// of a 15-row six-digit game (≤ 300 ms; the solver's counts come in the background after it).
+#include "aufzeichnung.h"
+#include "dateien.h"
+#include "auswertungsbefehle.h"
+#include "grosse_statistik.h"
 #include "rueckblick.h"
+#include "rueckfrage.h"
 #include "statistik.h"
 #include "statistik_dlg.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
-#include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlQuery>
+#include <QMainWindow>
 #include <QTemporaryDir>
-#include <QVariant>
+#include <QTest>
+#include <QTimer>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <random>
 
@@ -51,54 +60,25 @@ void BM_EinSpielAufzeichnen(benchmark::State& state)
   QTemporaryDir ordner;
   Speicher speicher(ordner.filePath("statistik.sqlite"));
   std::mt19937 zufall(7);
-  const Eintrag e = fuenfzehnZeilen(zufall);
+  Eintrag e = fuenfzehnZeilen(zufall);
   speicher.zeichneAuf(e);  // the file and its layout are made once, at the first game
-  for (auto _ : state)
+  for (auto _ : state) {
+    e.kennung = neueKennung();
     speicher.zeichneAuf(e);
+  }
 }
 BENCHMARK(BM_EinSpielAufzeichnen)->Unit(benchmark::kMillisecond);
 
-// A database of 100 000 games over all eight setups, made once.
-const QString& grosseStatistik()
+// Stores of 1 000, 100 000 and 1 000 000 games, each made once per run.
+const QString& statistikMit(int anzahl)
 {
   static QTemporaryDir ordner;
-  static const QString datei = [] {
-    const QString pfad = ordner.filePath("gross.sqlite");
-    {
-      Speicher speicher(pfad);
-      std::mt19937 zufall(11);
-      speicher.zeichneAuf(fuenfzehnZeilen(zufall));
-    }
-    {
-      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fuellen"));
-      db.setDatabaseName(pfad);
-      db.open();
-      QSqlQuery q(db);
-      q.exec(QStringLiteral("BEGIN"));
-      q.prepare(QStringLiteral("INSERT INTO spiel (ende, ziffern, spiele, doppelt, ergebnis, zeilen, sekunden, hilfen,"
-                               " tipps, mit_hilfe, geheim, verlauf) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"));
-      std::mt19937 zufall(13);
-      const auto arten = Tdlg_statistik::vergleichsgruppen();
-      const QString verlauf = QStringLiteral("123456-21;").repeated(7);
-      for (int i = 0; i < 100000; ++i) {
-        const kf::Optionen& art = arten[zufall() % arten.size()];
-        const int ergebnis = static_cast<int>(zufall() % 10 < 7 ? 2 : zufall() % 2);
-        const bool hilfe = zufall() % 4 == 0;
-        for (const QVariant& wert : {QVariant(1700000000 + i * 60), QVariant(art.ziffern), QVariant(art.spiele),
-                                     QVariant(int(art.doppelt)), QVariant(ergebnis), QVariant(int(3 + zufall() % 10)),
-                                     QVariant(int(30 + zufall() % 900)), QVariant(int(hilfe)), QVariant(0),
-                                     QVariant(int(hilfe)), QVariant(QStringLiteral("123456")), QVariant(verlauf)})
-          q.addBindValue(wert);
-        q.exec();
-      }
-      q.exec(QStringLiteral("COMMIT"));
-      q.finish();
-      db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("fuellen"));
-    return pfad;
-  }();
-  return datei;
+  static std::map<int, QString> dateien;
+  auto it = dateien.find(anzahl);
+  if (it == dateien.end())
+    it = dateien.emplace(anzahl, grosseStatistik(ordner.filePath(QStringLiteral("statistik-%1.sqlite").arg(anzahl)), anzahl))
+             .first;
+  return it->second;
 }
 
 struct Stumm : Fensterrueckfrage {
@@ -106,88 +86,153 @@ struct Stumm : Fensterrueckfrage {
   Antwort jaNeinAbbrechen(const QString&) override { return Antwort::abbrechen; }
   QString oeffnenDatei(const QString&) override { return {}; }
   QString speichernDatei(const QString&) override { return {}; }
-  int modal(QDialog&) override { return 0; }
+  int modal(QDialog& dialog) override
+  {
+    if (beimDialog)
+      QTimer::singleShot(0, &dialog, [this, &dialog] { beimDialog(dialog); });
+    return dialog.exec();
+  }
   void fehler(const QString&) override {}
   void information(const QString&) override {}
+  std::function<void(QDialog&)> beimDialog;
 };
 
-// The window as the command makes it, until the figures of the setup, its chart and the
-// last games are on show.
-void BM_StatistikfensterMit100000Spielen(benchmark::State& state)
-{
-  const QString& datei = grosseStatistik();
-  Stumm frage;
-  for (auto _ : state) {
-    Speicher speicher(datei);  // opened afresh, as the first use in a run would
-    Tdlg_statistik dlg(speicher, frage, {15, 6, false, true});
-    dlg.warteAufWerte();
-    benchmark::DoNotOptimize(dlg.letzte().size());
+// The longest the window's thread was held: a timer that should fire every millisecond,
+// and the largest gap between two of its turns.
+class Herzschlag : public QObject {
+public:
+  Herzschlag()
+  {
+    uhr_.start();
+    takt_.setInterval(1);
+    QObject::connect(&takt_, &QTimer::timeout, this, [this] {
+      const qint64 jetzt = uhr_.nsecsElapsed();
+      laengste_ = std::max(laengste_, jetzt - letzter_);
+      letzter_ = jetzt;
+    });
+    takt_.start();
   }
-}
-BENCHMARK(BM_StatistikfensterMit100000Spielen)->Unit(benchmark::kMillisecond);
-
-// What of that the window's own thread spends – the time the program does not answer: the
-// window built and the reading started.
-void BM_StatistikfensterHaeltAuf(benchmark::State& state)
-{
-  const QString& datei = grosseStatistik();
-  Stumm frage;
-  Speicher speicher(datei);
-  for (auto _ : state) {
-    auto dlg = std::make_unique<Tdlg_statistik>(speicher, frage, kf::Optionen{15, 6, false, true});
-    state.PauseTiming();
-    dlg->warteAufWerte();
-    dlg.reset();
-    state.ResumeTiming();
+  double laengsteMs()
+  {
+    const qint64 jetzt = uhr_.nsecsElapsed();
+    return static_cast<double>(std::max(laengste_, jetzt - letzter_)) / 1e6;
   }
-}
-BENCHMARK(BM_StatistikfensterHaeltAuf)->Unit(benchmark::kMillisecond);
 
-// As the program shows it: in a process of its own (the program started again), from the
-// start of that process until its window is painted (the time) and until the figures are on
-// show there (the counter "werte_ms").
-void BM_StatistikImEigenenProzessMit100000Spielen(benchmark::State& state)
+private:
+  QTimer takt_;
+  QElapsedTimer uhr_;
+  qint64 letzter_ = 0;
+  qint64 laengste_ = 0;
+};
+
+// The Statistik as the command opens it over a store of state.range(0) games, as the first
+// reading of a run does (a store of its own, opened afresh): the time until its figures are
+// on show; the counters "fenster_ms" (its window on the screen) and "gehalten_ms" (the
+// window's thread held longest, figures included).
+void BM_Statistik(benchmark::State& state)
 {
-  Auswertungsauftrag auftrag;
-  auftrag.datei = grosseStatistik();
-  auftrag.optionen = {15, 6, false, true};
-  double werteMs = 0;
+  const QString& datei = statistikMit(static_cast<int>(state.range(0)));
+  QMainWindow haupt;
+  haupt.show();
+  QTest::qWaitForWindowExposed(&haupt);
+  double fensterMs = 0, gehaltenMs = 0;
   for (auto _ : state) {
-    QProcess prozess;
-    prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    Stumm frage;
+    auto* partie = new Partie(frage, &haupt);
+    auto* aufzeichnung = new Aufzeichnung(*partie, frage, datei);
+    Auswertungsbefehle befehle(*partie, *aufzeichnung, frage, &haupt);
+    double gezeigt = 0, werte = 0;
     QElapsedTimer uhr;
+    auto herz = std::make_unique<Herzschlag>();
+    frage.beimDialog = [&](QDialog& dlg) {
+      QTest::qWaitForWindowExposed(&dlg);
+      gezeigt = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+      static_cast<Tdlg_statistik&>(dlg).warteAufWerte(60000);
+      werte = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+      QTest::qWait(20);  // the figures drawn
+      gehaltenMs += herz->laengsteMs();
+      dlg.reject();
+    };
     uhr.start();
-    prozess.start(QStringLiteral(KNOBELFUX_PROGRAMM), {QStringLiteral("--auswertung")});
-    prozess.write(auftrag.alsText());
-    prozess.closeWriteChannel();
-    QByteArray gelesen;
-    double gezeigt = 0;
-    while (!gelesen.contains("werte\n") && prozess.waitForReadyRead(10000)) {
-      gelesen += prozess.readAllStandardOutput();
-      if (gezeigt == 0 && gelesen.contains("gezeigt\n"))
-        gezeigt = static_cast<double>(uhr.nsecsElapsed()) / 1e9;
-    }
-    werteMs += static_cast<double>(uhr.nsecsElapsed()) / 1e6;
-    state.SetIterationTime(gezeigt);
-    if (!gelesen.contains("werte\n"))
-      state.SkipWithError("Die Statistik zeigt keine Werte.");
-    prozess.terminate();
-    prozess.waitForFinished(5000);
+    befehle.act_statistik->trigger();
+    fensterMs += gezeigt;
+    state.SetIterationTime(werte / 1000.0);
+    delete aufzeichnung;
+    delete partie;
   }
-  state.counters["werte_ms"] = benchmark::Counter(werteMs / static_cast<double>(state.iterations()));
+  state.counters["fenster_ms"] = benchmark::Counter(fensterMs / static_cast<double>(state.iterations()));
+  state.counters["gehalten_ms"] = benchmark::Counter(gehaltenMs / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_StatistikImEigenenProzessMit100000Spielen)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Statistik)->Arg(1000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Only the figures, in SQL.
-void BM_WerteEinerSpielartMit100000Spielen(benchmark::State& state)
+// The Rückblick of the newest finished game of an earlier run, from the command to its
+// window on the screen, over 100 000 games; "gehalten_ms" as above.
+void BM_Rueckblick(benchmark::State& state)
 {
-  Speicher speicher(grosseStatistik());
+  const QString& datei = statistikMit(100000);
+  QMainWindow haupt;
+  haupt.show();
+  QTest::qWaitForWindowExposed(&haupt);
+  double gehaltenMs = 0;
   for (auto _ : state) {
-    const Uebersicht u = speicher.werte({15, 6, false, true});
-    benchmark::DoNotOptimize(u.ohneHilfe.spiele);
+    Stumm frage;
+    auto* partie = new Partie(frage, &haupt);
+    auto* aufzeichnung = new Aufzeichnung(*partie, frage, datei);
+    Auswertungsbefehle befehle(*partie, *aufzeichnung, frage, &haupt);
+    double gezeigt = 0;
+    QElapsedTimer uhr;
+    auto herz = std::make_unique<Herzschlag>();
+    frage.beimDialog = [&](QDialog& dlg) {
+      QTest::qWaitForWindowExposed(&dlg);
+      gezeigt = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+      gehaltenMs += herz->laengsteMs();
+      dlg.reject();
+    };
+    uhr.start();
+    befehle.act_rueckblick->trigger();
+    befehle.warte(60000);
+    state.SetIterationTime(gezeigt / 1000.0);
+    delete aufzeichnung;
+    delete partie;
   }
+  state.counters["gehalten_ms"] = benchmark::Counter(gehaltenMs / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_WerteEinerSpielartMit100000Spielen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rueckblick)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Games that waited when the last run ended – state.range(0) of them – taken in at the
+// start: how long until the store has them all, and "gehalten_ms", the longest the window's
+// thread was held meanwhile.
+void BM_WartendeSpieleBeimStart(benchmark::State& state)
+{
+  double gehaltenMs = 0;
+  std::mt19937 zufall(19);
+  for (auto _ : state) {
+    state.PauseTiming();
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("statistik.sqlite"));
+    {
+      std::vector<Eintrag> spiele;
+      for (int i = 0; i < state.range(0); ++i) {
+        Eintrag e = fuenfzehnZeilen(zufall);
+        e.ende = QDateTime::currentDateTime().addSecs(i);
+        e.kennung = neueKennung();
+        spiele.push_back(std::move(e));
+      }
+      kf::datei::schreibeGanz(datei + QStringLiteral(".warteliste"), Warteliste::alsText(spiele));
+    }
+    state.ResumeTiming();
+    Stumm frage;
+    Partie partie(frage);
+    auto herz = std::make_unique<Herzschlag>();
+    {
+      Aufzeichnung aufzeichnung(partie, frage, datei);
+      QTest::qWaitFor([&] { return !QFile::exists(datei + QStringLiteral(".warteliste")); }, 600000);
+    }
+    gehaltenMs += herz->laengsteMs();
+  }
+  state.counters["gehalten_ms"] = benchmark::Counter(gehaltenMs / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_WartendeSpieleBeimStart)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The review of a 15-row six-digit game with repeats: what the window shows at once.
 void BM_RueckblickFuenfzehnZeilenSechsZiffern(benchmark::State& state)

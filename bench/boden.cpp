@@ -1,19 +1,25 @@
 // SPDX-FileCopyrightText: 2026 Pragwerk
 // SPDX-License-Identifier: GPL-3.0-or-later
-// boden.cpp: the floor the program's memory is measured against – a bare Qt main window with
-// a menu bar and a status bar, shown. Prints its resident memory in KiB (knobelfux_speicher
-// starts it).
+// boden.cpp: the floor the program's memory and start are measured against – a bare Qt main
+// window with a menu bar and a status bar, shown. Prints "rss pss uss" in KiB of its process
+// (knobelfux_speicher starts it); with --start only the time from its start to its window
+// being on the screen, in milliseconds (knobelfux_start).
+#include "prozessspeicher.h"
+
 #include <QApplication>
-#include <QFile>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv)
 {
+  QElapsedTimer uhr;
+  uhr.start();
   QApplication app(argc, argv);
   QMainWindow fenster;
   fenster.menuBar()->addMenu(QStringLiteral("&Datei"))->addAction(QStringLiteral("&Beenden"));
@@ -22,12 +28,12 @@ int main(int argc, char** argv)
   fenster.show();
   if (!QTest::qWaitForWindowExposed(&fenster))
     return 1;
+  if (argc > 1 && std::strcmp(argv[1], "--start") == 0) {
+    std::printf("%lld\n", static_cast<long long>(uhr.elapsed()));
+    return 0;
+  }
   QTest::qWait(500);
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly))
-    return 1;
-  for (const QByteArray& zeile : status.readAll().split('\n'))
-    if (zeile.startsWith("VmRSS:"))
-      std::printf("%ld\n", zeile.mid(6).trimmed().split(' ').value(0).toLong());
+  const Prozessspeicher s = prozessbaumSpeicher();
+  std::printf("%ld %ld %ld\n", s.rss, s.pss, s.uss);
   return 0;
 }

@@ -1,31 +1,34 @@
 // SPDX-FileCopyrightText: 2026 Pragwerk
 // SPDX-License-Identifier: GPL-3.0-or-later
-// speicher.cpp: the real program's resident memory at the moments a player meets, each as a
-// ratio to the floor – a bare Qt main window with a menu bar and a status bar
-// (knobelfux_boden), measured in the same run. Every moment runs in a process of its own:
-// the start with the hints off and on, a whole game played by Tipps in each of the four
-// setups with the hints on, and a game after which the Statistik and the Rückblick were
-// opened and closed again. Fails when a ratio is above 1.30.
+// speicher.cpp: the real program's memory at the moments a player meets, as the system pays
+// it – resident (RSS), proportional (PSS) and unique (USS) memory summed over every process of
+// the program – each beside the floor, a bare Qt main window with a menu bar and a status bar
+// (knobelfux_boden) measured in the same run. Every moment runs in a process of its own: the
+// start with the hints off and on, a whole game played by Tipps in each of the four setups,
+// the Statistik open over 100 000 games, and a game after which the Statistik, the Rückblick
+// and the help were opened and closed. Fails when a moment's PSS is above 1.30 times the
+// floor's (1.60 while the Statistik is open).
 //
 //   knobelfux_speicher              the table
-//   knobelfux_speicher <moment>     one moment; prints its resident memory in KiB
+//   knobelfux_speicher <moment>     one moment; prints "rss pss uss" in KiB
 #include "MainQuaz.h"
 #include "anwendung.h"
 #include "einstellungen.h"
+#include "grosse_statistik.h"
 #include "module.h"
 #include "partie.h"
+#include "prozessspeicher.h"
+#include "statistik_dlg.h"
 #include "tippen.h"
 
 #include <QAction>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -37,6 +40,7 @@
 namespace {
 
 constexpr double kHoechstens = 1.30;
+constexpr double kHoechstensMitStatistik = 1.60;
 
 class Spieler : public Fensterrueckfrage {
 public:
@@ -44,21 +48,16 @@ public:
   Antwort jaNeinAbbrechen(const QString&) override { return Antwort::nein; }
   QString oeffnenDatei(const QString&) override { return {}; }
   QString speichernDatei(const QString&) override { return {}; }
-  int modal(QDialog& dialog) override { return dialog.exec(); }
+  int modal(QDialog& dialog) override
+  {
+    if (beimDialog)
+      QTimer::singleShot(0, &dialog, [this, &dialog] { beimDialog(dialog); });
+    return dialog.exec();
+  }
   void fehler(const QString& meldung) override { std::fprintf(stderr, "Fehler: %s\n", qUtf8Printable(meldung)); }
   void information(const QString&) override {}
+  std::function<void(QDialog&)> beimDialog;
 };
-
-long residentKiB()
-{
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly))
-    return 0;
-  for (const QByteArray& zeile : status.readAll().split('\n'))
-    if (zeile.startsWith("VmRSS:"))
-      return zeile.mid(6).trimmed().split(' ').value(0).toLong();
-  return 0;
-}
 
 void taste(QWidget& fenster, Qt::Key k, Qt::KeyboardModifiers mod = Qt::ControlModifier)
 {
@@ -79,17 +78,9 @@ void zeigeKarte()
   QByteArray name;
   for (const QByteArray& zeile : smaps.readAll().split('\n')) {
     const QList<QByteArray> teile = zeile.simplified().split(' ');
-    if (teile.size() >= 5 && teile[0].contains('-') && !zeile.startsWith("Rss"))
-    {
+    if (teile.size() >= 5 && teile[0].contains('-') && !zeile.startsWith("Pss"))
       name = teile.size() >= 6 ? teile[5] : QByteArray("[anonym]");
-      // KNOBELFUX_SPEICHER_KARTE=einzeln: every anonymous mapping apart, by its size.
-      if (name == "[anonym]" && qgetenv("KNOBELFUX_SPEICHER_KARTE") == "einzeln") {
-        const QList<QByteArray> von = teile[0].split('-');
-        name = "[anonym " + QByteArray::number((von.value(1).toULongLong(nullptr, 16) - von.value(0).toULongLong(nullptr, 16)) / 1024)
-               + " KiB bei " + von.value(0) + "]";
-      }
-    }
-    else if (zeile.startsWith("Rss:"))
+    else if (zeile.startsWith("Pss:"))
       kib[name] += teile.value(1).toLong();
   }
   std::vector<std::pair<long, QByteArray>> liste;
@@ -97,7 +88,7 @@ void zeigeKarte()
     liste.emplace_back(k, n);
   std::sort(liste.rbegin(), liste.rend());
   for (std::size_t i = 0; i < liste.size() && i < 25; ++i)
-    std::fprintf(stderr, "%8ld KiB  %s\n", liste[i].first, liste[i].second.constData());
+    std::fprintf(stderr, "%8ld KiB PSS  %s\n", liste[i].first, liste[i].second.constData());
 }
 
 // One game to its end by Tipps: Ctrl+T, and Enter in the guess dialog the Tipp fills.
@@ -118,38 +109,34 @@ bool spieleMitTipps(Tfrm_main& fenster)
   return zuEnde;
 }
 
-// Opens a window of the Auswertung group by its command – in the process of its own, as the
-// program does – and closes it again once it is drawn (the Statistik's figures too). Says on
-// stderr how long it took to appear and what the other process holds meanwhile.
-void oeffneUndSchliesse(Tfrm_main& fenster, const char* befehl, const char* warteAuf)
+// Opens a window by its command and closes it again once it is drawn (the Statistik with
+// its figures); `offen` runs while it is open.
+void oeffneUndSchliesse(Tfrm_main& fenster, Spieler& spieler, const char* befehl, const std::function<void()>& offen = {})
 {
-  QElapsedTimer uhr;
   bool gesehen = false;
-  std::function<void(int)> schliesse = [&](int versuche) {
-    auto* prozess = fenster.findChild<QProcess*>(QStringLiteral("auswertung"));
-    if (prozess != nullptr && prozess->property(warteAuf).toBool()) {
-      gesehen = true;
-      const qint64 ms = uhr.elapsed();
-      QTest::qWait(300);  // drawn, the chart too
-      long dort = 0;
-      QFile status(QStringLiteral("/proc/%1/status").arg(prozess->processId()));
-      if (status.open(QIODevice::ReadOnly))
-        for (const QByteArray& zeile : status.readAll().split('\n'))
-          if (zeile.startsWith("VmRSS:"))
-            dort = zeile.mid(6).trimmed().split(' ').value(0).toLong();
-      std::fprintf(stderr, "%s: nach %lld ms gezeigt, der eigene Prozess hält %.1f MB\n", befehl, ms, static_cast<double>(dort) / 1024.0);
-      prozess->terminate();
-    } else if (versuche > 0) {
-      QTimer::singleShot(5, [&schliesse, versuche] { schliesse(versuche - 1); });
-    }
+  spieler.beimDialog = [&](QDialog& dlg) {
+    if (!QTest::qWaitForWindowExposed(&dlg))
+      return;
+    if (auto* statistik = qobject_cast<Tdlg_statistik*>(&dlg))
+      statistik->warteAufWerte();
+    QTest::qWait(300);  // drawn
+    gesehen = true;
+    if (offen)
+      offen();
+    dlg.reject();
   };
-  QTimer::singleShot(0, [&] { schliesse(2000); });
-  uhr.start();
   if (auto* aktion = fenster.findChild<QAction*>(QLatin1String(befehl)))
     aktion->trigger();
-  QTest::qWait(200);
+  QTest::qWaitFor([&] { return gesehen; }, 10000);
+  spieler.beimDialog = {};
   if (!gesehen)
     std::fprintf(stderr, "%s hat nichts gezeigt.\n", befehl);
+}
+
+void drucke(const Prozessspeicher& s)
+{
+  std::printf("%ld %ld %ld\n", s.rss, s.pss, s.uss);
+  std::fflush(stdout);
 }
 
 // One moment, in this process.
@@ -161,7 +148,8 @@ int moment(const std::string& was, int argc, char** argv)
   qputenv("XDG_CONFIG_HOME", ordner.filePath(QStringLiteral("config")).toUtf8());
   qputenv("XDG_DATA_HOME", ordner.filePath(QStringLiteral("daten")).toUtf8());
   KfAnwendung app(argc, argv);
-  modul::setzeOrdner(QStringLiteral(KNOBELFUX_MODULE));  // loaded as the program loads them
+  modul::setzeOrdner(QStringLiteral(KNOBELFUX_MODULE));  // loaded as the program loads it
+  qputenv("KNOBELFUX_HILFE_ORDNER", KNOBELFUX_MODULE);
   QApplication::setApplicationName(QStringLiteral("Knobelfux"));
   QApplication::setOrganizationName(QStringLiteral("Pragwerk"));
   auto werte = kf::einstellungen::vorgaben();
@@ -176,44 +164,75 @@ int moment(const std::string& was, int argc, char** argv)
   else if (was == "spiel-6-ohne")
     werte.optionen = {15, 6, false, false};
   kf::einstellungen::schreibe(werte);
+  // The Statistik over 100 000 games: the store made by the table's run, copied in.
+  if (const QString gross = qEnvironmentVariable("KNOBELFUX_SPEICHER_STATISTIK"); was == "statistik-offen" && !gross.isEmpty()) {
+    const QString ziel = kf::statistik::Speicher::standardDatei();
+    QDir().mkpath(QFileInfo(ziel).absolutePath());
+    QFile::copy(gross, ziel);
+  }
 
-  Tfrm_main fenster(std::make_unique<Spieler>());
+  auto spieler = std::make_unique<Spieler>();
+  Spieler& frage = *spieler;
+  Tfrm_main fenster(std::move(spieler));
   fenster.setAttribute(Qt::WA_DeleteOnClose, false);
   fenster.show();
   if (!QTest::qWaitForWindowExposed(&fenster))
     return 1;
-  if (was.starts_with("spiel-") || was == "auswertung") {
+  if (was.starts_with("spiel-") || was == "nach-allem") {
     if (!spieleMitTipps(fenster)) {
       std::fprintf(stderr, "Das Spiel endete nicht.\n");
       return 1;
     }
   }
-  if (was == "auswertung") {
-    fenster.setzeAuswertungsprogramm(QStringLiteral(KNOBELFUX_PROGRAMM));
-    oeffneUndSchliesse(fenster, "act_statistik", "werte");
-    oeffneUndSchliesse(fenster, "act_rueckblick", "gezeigt");
+  Prozessspeicher gemessen;
+  bool gemessenOffen = false;
+  if (was == "statistik-offen") {
+    oeffneUndSchliesse(fenster, frage, "act_statistik", [&] {
+      gemessen = prozessbaumSpeicher();
+      gemessenOffen = true;
+      if (qEnvironmentVariableIsSet("KNOBELFUX_SPEICHER_KARTE"))
+        zeigeKarte();
+    });
   }
-  QTest::qWait(500);
-  if (qEnvironmentVariableIsSet("KNOBELFUX_SPEICHER_KARTE"))
-    zeigeKarte();
-  std::printf("%ld\n", residentKiB());
+  if (was == "nach-allem") {
+    oeffneUndSchliesse(fenster, frage, "act_statistik");
+    oeffneUndSchliesse(fenster, frage, "act_rueckblick");
+    if (auto* hilfe = fenster.findChild<QAction*>(QStringLiteral("act_help")))
+      hilfe->trigger();
+    QTest::qWait(300);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != &fenster && w->isVisible() && w->windowTitle() == QLatin1String("Programm Knobelfux"))
+        w->close();
+  }
+  if (!gemessenOffen) {
+    QTest::qWait(500);
+    if (qEnvironmentVariableIsSet("KNOBELFUX_SPEICHER_KARTE"))
+      zeigeKarte();
+    gemessen = prozessbaumSpeicher();
+  }
+  drucke(gemessen);
   // KNOBELFUX_SPEICHER_ABBRUCH set: the process ends here, so that heaptrack lists
   // everything alive at this moment as never freed.
-  if (qEnvironmentVariableIsSet("KNOBELFUX_SPEICHER_ABBRUCH")) {
-    std::fflush(stdout);
+  if (qEnvironmentVariableIsSet("KNOBELFUX_SPEICHER_ABBRUCH"))
     _exit(0);
-  }
   return 0;
 }
 
-long miss(const QString& programm, const QStringList& argumente)
+Prozessspeicher miss(const QString& programm, const QStringList& argumente, const QProcessEnvironment& umgebung)
 {
   QProcess p;
+  p.setProcessEnvironment(umgebung);
   p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   p.start(programm, argumente);
-  if (!p.waitForFinished(120000) || p.exitCode() != 0)
-    return 0;
-  return QString::fromLatin1(p.readAllStandardOutput()).trimmed().toLong();
+  if (!p.waitForFinished(300000) || p.exitCode() != 0)
+    return {};
+  const QList<QByteArray> werte = p.readAllStandardOutput().simplified().split(' ');
+  return {werte.value(0).toLong(), werte.value(1).toLong(), werte.value(2).toLong()};
+}
+
+QString mb(long kib)
+{
+  return QString::number(static_cast<double>(kib) / 1024.0, 'f', 1);
 }
 
 }  // namespace
@@ -226,12 +245,20 @@ int main(int argc, char** argv)
   QCoreApplication app(argc, argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
-  const long boden = miss(QStringLiteral(KNOBELFUX_BODEN), {});
-  if (boden <= 0) {
+  QTemporaryDir ordner;
+  std::fprintf(stderr, "Eine Statistik mit 100 000 Spielen wird angelegt …\n");
+  const QString gross = grosseStatistik(ordner.filePath(QStringLiteral("gross.sqlite")), 100000);
+  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+  umgebung.insert(QStringLiteral("KNOBELFUX_SPEICHER_STATISTIK"), gross);
+
+  const Prozessspeicher boden = miss(QStringLiteral(KNOBELFUX_BODEN), {}, umgebung);
+  if (boden.pss <= 0) {
     std::fprintf(stderr, "Der Boden ließ sich nicht messen.\n");
     return 1;
   }
-  std::printf("| Moment | MB resident | Verhältnis zum Boden (%.1f MB) |\n|---|---|---|\n", static_cast<double>(boden) / 1024.0);
+  std::printf("| Moment | RSS MB | PSS MB | USS MB | PSS : Boden | Ziel |\n|---|---|---|---|---|---|\n");
+  std::printf("| Boden: ein leeres Qt-Hauptfenster | %s | %s | %s | 1.00 | |\n", qPrintable(mb(boden.rss)),
+              qPrintable(mb(boden.pss)), qPrintable(mb(boden.uss)));
   const std::pair<const char*, const char*> momente[] = {
       {"start-ohne", "Start, Hilfen aus"},
       {"start-mit", "Start, Hilfen an"},
@@ -239,15 +266,18 @@ int main(int argc, char** argv)
       {"spiel-6-ohne", "ein ganzes Spiel, 6 Ziffern ohne Doppelte, Hilfen an"},
       {"spiel-4-doppelt", "ein ganzes Spiel, 4 Ziffern mit Doppelten, Hilfen an"},
       {"spiel-4-ohne", "ein ganzes Spiel, 4 Ziffern ohne Doppelte, Hilfen an"},
-      {"auswertung", "ein Spiel, dann Statistik und Rückblick geöffnet und geschlossen"},
+      {"statistik-offen", "die Statistik offen, 100 000 Spiele"},
+      {"nach-allem", "ein Spiel, dann Statistik, Rückblick und Hilfe geöffnet und geschlossen"},
   };
   bool gut = true;
   for (const auto& [name, text] : momente) {
-    const long kib = miss(QCoreApplication::applicationFilePath(), {QString::fromLatin1(name)});
-    const double verhaeltnis = static_cast<double>(kib) / static_cast<double>(boden);
-    const bool passt = kib > 0 && verhaeltnis <= kHoechstens;
+    const Prozessspeicher s = miss(QCoreApplication::applicationFilePath(), {QString::fromLatin1(name)}, umgebung);
+    const double verhaeltnis = static_cast<double>(s.pss) / static_cast<double>(boden.pss);
+    const double ziel = std::string(name) == "statistik-offen" ? kHoechstensMitStatistik : kHoechstens;
+    const bool passt = s.pss > 0 && verhaeltnis <= ziel;
     gut = gut && passt;
-    std::printf("| %s | %.1f | %.2f%s |\n", text, static_cast<double>(kib) / 1024.0, verhaeltnis, passt ? "" : " – zu viel");
+    std::printf("| %s | %s | %s | %s | %.2f%s | ≤ %.2f |\n", text, qPrintable(mb(s.rss)), qPrintable(mb(s.pss)),
+                qPrintable(mb(s.uss)), verhaeltnis, passt ? "" : " – zu viel", ziel);
     std::fflush(stdout);
   }
   return gut ? 0 : 1;

@@ -97,9 +97,10 @@ void Auftraege::brichAb(Kennung kennung)
     auftrag->faden.request_stop();
 }
 
-bool Auftraege::laeuft(Kennung kennung) const
+void Auftraege::brichAlleAb()
 {
-  return finde(kennung) != nullptr;
+  for (const auto& auftrag : auftraege_)
+    auftrag->faden.request_stop();
 }
 
 bool Auftraege::warte(int millisekunden)

@@ -64,8 +64,8 @@ public:
                     Bindung bindung);
 
   void brichAb(Kennung kennung);
-  bool laeuft(Kennung kennung) const;
-  std::size_t laufende() const { return auftraege_.size(); }
+  // Asks every job to stop (they deliver what they have, or nothing, as they end).
+  void brichAlleAb();
   // Waits until no job runs any more, at most `millisekunden`; results are delivered on
   // the way. False if some still run.
   bool warte(int millisekunden);

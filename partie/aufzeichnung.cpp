@@ -30,9 +30,38 @@ Aufzeichnung::Aufzeichnung(Partie& partie, Rueckfrage& frage, const QString& dat
     if (art.art == kf::Spielart::Art::tag && !art.uebung && tagGespielt(art.tag))
       partie_.markiereUebung();
   });
-  // Games that waited when the last run ended go in first, once the window is up.
-  if (speicher_.ausstehend() > 0)
-    QTimer::singleShot(0, this, [this] { schreibeAusstehende(); });
+  // Games that waited when the last run ended go in, on a thread of their own: however
+  // many they are, the window never waits for them.
+  if (speicher_.listeDa())
+    nimmWartendeAuf();
+}
+
+void Aufzeichnung::nimmWartendeAuf()
+{
+  struct Aufgenommen {
+    kf::statistik::Stoerung hinweis;
+    kf::statistik::Stoerung stoerung;
+  };
+  aufnahme_.starte(
+      [datei = speicher_.datei(), ersatz = speicher_.ersatzliste()](const Auftraege::Lauf& lauf) {
+        Aufgenommen a;
+        kf::statistik::Speicher speicher(datei, ersatz);
+        speicher.setzeStopp(lauf.stopp);
+        try {
+          speicher.schreibeAusstehende();
+        } catch (const kf::statistik::Stoerung& s) {
+          a.stoerung = s;  // they wait on; the player hears of them when the program closes
+        }
+        a.hinweis = speicher.nimmHinweis();
+        return a;
+      },
+      [this](const Aufgenommen& a) {
+        melde(a.hinweis);  // a damaged file set aside on the way
+        // A newer program's store never takes them from this one: the player hears why.
+        if (a.stoerung.grund == kf::statistik::Stoerung::Grund::neuer)
+          melde(a.stoerung);
+      },
+      {}, Auftraege::Bindung::frei);
 }
 
 Aufzeichnung::~Aufzeichnung() = default;
@@ -76,6 +105,9 @@ void Aufzeichnung::schreibeAusstehende()
 
 QString Aufzeichnung::ausstehendText()
 {
+  // Games the intake of this start still takes in go on waiting: they are safe on disk.
+  aufnahme_.brichAlleAb();
+  aufnahme_.warte(3000);
   schreibeAusstehende();
   const std::size_t verloren = speicher_.nurImSpeicher();
   const std::size_t n = speicher_.ausstehend() - verloren;

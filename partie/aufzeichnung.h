@@ -6,6 +6,7 @@
 // A fault of the store is told once, in German; the game goes on and the record waits.
 #pragma once
 
+#include "auftraege.h"
 #include "partie.h"
 #include "statistik.h"
 
@@ -56,6 +57,8 @@ private:
   static kf::statistik::Eintrag eintragVon(const kf::sicherung::Stand& stand, kf::statistik::Ergebnis ergebnis,
                                            const QDateTime& ende = QDateTime::currentDateTime());
   void melde(const kf::statistik::Stoerung& stoerung);
+  // Takes the games that waited at the start into the store, in the background.
+  void nimmWartendeAuf();
   // Whether a try of this day in the setup on the board counted already.
   bool tagGespielt(const kf::Datum& tag);
 
@@ -65,4 +68,5 @@ private:
   std::optional<kf::statistik::Eintrag> letztes_;
   Sicherung* sicherung_ = nullptr;
   bool gemeldet_ = false;
+  Auftraege aufnahme_;  // last: a job still running is stopped before what it reports to
 };

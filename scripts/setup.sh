@@ -11,9 +11,7 @@ packages=(
   # Qt 6: widgets, SVG icons, the help system, German translations
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools
   qt6-svg-dev libqt6svg6 qt6-l10n-tools qt6-translations-l10n qt6-qpa-plugins
-  qt6-documentation-tools libqt6sql6-sqlite libqt6opengl6-dev libgl-dev
-  # statistics: Qt Charts for the distribution of rows (Qt Sql comes with qt6-base-dev)
-  qt6-charts-dev
+  qt6-documentation-tools libqt6sql6-sqlite
   # tests, benchmarks, fuzzing
   libgtest-dev googletest libbenchmark-dev clang libclang-rt-14-dev llvm
   # headless runs and desktop checks

@@ -3,7 +3,6 @@
 // statistik.cpp: the statistics database.
 #include "statistik.h"
 #include "statistik_intern.h"
-#include "statistik_pruefung.h"
 
 #include "dateien.h"
 #include "fehler.h"
@@ -26,7 +25,12 @@
 
 namespace kf::statistik {
 
+using intern::Transaktion;
+
 namespace {
+
+// Games written in one transaction when many wait.
+constexpr std::size_t kStapel = 500;
 
 // SQLite's primary result codes that matter here.
 constexpr int kVerboten = 3;
@@ -172,42 +176,6 @@ QString pfadText(const QString& datei)
   return QDir::toNativeSeparators(datei);
 }
 
-// A transaction as a value: begun when made, rolled back when it goes unless committed.
-class Transaktion {
-public:
-  explicit Transaktion(const QSqlDatabase& db) : db_(db)
-  {
-    QSqlQuery q(db_);
-    begonnen_ = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-    if (!begonnen_)
-      fehler_ = q.lastError();
-  }
-  ~Transaktion()
-  {
-    if (begonnen_ && !abgeschlossen_)
-      QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
-  }
-  Transaktion(const Transaktion&) = delete;
-  Transaktion& operator=(const Transaktion&) = delete;
-
-  bool begonnen() const { return begonnen_; }
-  bool schliesseAb()
-  {
-    QSqlQuery q(db_);
-    abgeschlossen_ = q.exec(QStringLiteral("COMMIT"));
-    if (!abgeschlossen_)
-      fehler_ = q.lastError();
-    return abgeschlossen_;
-  }
-  const QSqlError& fehler() const { return fehler_; }
-
-private:
-  QSqlDatabase db_;
-  bool begonnen_ = false;
-  bool abgeschlossen_ = false;
-  QSqlError fehler_;
-};
-
 }  // namespace
 
 Speicher::Speicher(QString datei, const QString& ersatzliste)
@@ -250,8 +218,6 @@ void Speicher::schliesse()
     QSqlDatabase::removeDatabase(verbindung_);
   }
   offen_ = false;
-  brauchbarStand_ = -1;
-  pruefungInCpp_ = false;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -361,9 +327,9 @@ void Speicher::oeffne()
         if (!verbunden.open())
           wirf(verbunden.lastError(), QStringLiteral("geöffnet"));
         richteEin(verbunden);
-        pruefungInCpp_ = intern::meldeBrauchbarAn(verbunden);
       }
       offen_ = true;
+      pruefeSummen();
       return;
     } catch (const Stoerung& s) {
       schliesse();
@@ -404,6 +370,8 @@ void Speicher::richteEin(QSqlDatabase& verbunden)
       anderes = anderes || hatEinschraenkung(q.value(3).toString());
     } else if (art == QLatin1String("index") && kIndexe.count(name) && q.value(2).toString() == QLatin1String("spiel")) {
       indexe.push_back(name);
+    } else if (name.startsWith(QLatin1String("summe_"))) {
+      // the figures beside the games: checked, and made anew if need be, by pruefeSummen()
     } else {
       anderes = true;
     }
@@ -529,19 +497,34 @@ void Speicher::merkeVor(const Eintrag& eintrag)
       // the next place, then the store itself, then memory as the last resort
     }
   }
-  zeichneAuf(eintrag);
+  // Straight in, without taking the lists in first (another program may be at them).
+  try {
+    schreibe(eintrag);
+  } catch (const Stoerung&) {
+    legeInDieListe(eintrag);
+    throw;
+  }
 }
 
 void Speicher::oeffneZumLesen()
 {
+  const bool warOffen = offen_;
   oeffne();
-  if (ausstehend() == 0 || nurLesen_)
-    return;
-  try {
-    schreibeAusstehende();
-  } catch (const Stoerung&) {
-    // they wait on, for the next reading or the program's end
+  if (ausstehend() > 0 && !nurLesen_) {
+    try {
+      schreibeAusstehende();
+    } catch (const Stoerung&) {
+      // they wait on, for the next reading or the program's end
+    }
   }
+  // Another program may have changed the games since: the figures are checked again.
+  if (warOffen)
+    pruefeSummen();
+}
+
+bool Speicher::listeDa() const
+{
+  return QFileInfo::exists(warteliste_.datei()) || (ersatzliste_ && QFileInfo::exists(ersatzliste_->datei()));
 }
 
 std::size_t Speicher::ausstehend()
@@ -559,48 +542,79 @@ void Speicher::schreibeAusstehende()
   notfall_.clear();
   for (const Eintrag& e : notfall)
     legeInDieListe(e);
+  // Many at a time: a long list goes in in a few transactions, not one per game.
   for (Warteliste* liste : listen())
-    liste->arbeiteAb([this](const Eintrag& e) {
-      schreibe(e);
-      return true;
-    });
-  while (!notfall_.empty()) {
-    schreibe(notfall_.front());
-    notfall_.erase(notfall_.begin());
+    liste->arbeiteAb([this](const std::vector<Eintrag>& spiele, std::size_t& genommen) { schreibeAlle(spiele, genommen); });
+  std::size_t genommen = 0;
+  try {
+    schreibeAlle(notfall_, genommen);
+  } catch (...) {
+    notfall_.erase(notfall_.begin(), notfall_.begin() + static_cast<std::ptrdiff_t>(genommen));
+    throw;
   }
+  notfall_.clear();
 }
 
 void Speicher::schreibe(const Eintrag& eintrag)
 {
-  brauchbarStand_ = -1;  // this connection's own writes leave data_version as it is
-  for (int versuch = 0;; ++versuch) {
-    try {
-      oeffne();
-      if (nurLesen_)
-        throw Stoerung(Stoerung::Grund::neuer, QStringLiteral("Die Statistik wurde von einer neueren Version von "
-                                                             "Knobelfux angelegt; diese Version schreibt nichts hinein."));
-      QSqlQuery q(db());
-      Transaktion t(db());
-      if (!t.begonnen())
-        wirf(t.fehler(), QStringLiteral("geschrieben"));
-      Eintrag neu = eintrag;
-      if (loeseAb(q, neu)) {
-        // A day decided before: this try is practice.
-        if (neu.tag && !neu.uebung)
-          neu.uebung = tagGespielt(q, *neu.tag, neu.optionen);
-        fuegeEin(q, neu);
+  std::size_t genommen = 0;
+  schreibeAlle({eintrag}, genommen);
+}
+
+void Speicher::schreibeAlle(const std::vector<Eintrag>& spiele, std::size_t& genommen)
+{
+  while (genommen < spiele.size() && !stopp_.stop_requested()) {
+    const std::size_t bis = std::min(spiele.size(), genommen + kStapel);
+    for (int versuch = 0;; ++versuch) {
+      try {
+        oeffne();
+        if (nurLesen_)
+          throw Stoerung(Stoerung::Grund::neuer, QStringLiteral("Die Statistik wurde von einer neueren Version von "
+                                                               "Knobelfux angelegt; diese Version schreibt nichts hinein."));
+        QSqlQuery q(db());
+        Transaktion t(db());
+        if (!t.begonnen())
+          wirf(t.fehler(), QStringLiteral("geschrieben"));
+        Zusammenfassung z = leseSummen(q, std::nullopt);
+        qint64 aenderungen = 0;
+        for (std::size_t i = genommen; i < bis; ++i) {
+          Eintrag neu = spiele[i];
+          std::optional<Eintrag> alt;
+          if (!loeseAb(q, neu, alt))
+            continue;
+          if (alt) {
+            if (alt->tag)
+              leseTage(q, z, alt->optionen.ziffern, alt->optionen.doppelt, alt->tag);
+            z.gib(*alt);
+            ++aenderungen;
+          }
+          // A day decided before: this try is practice.
+          if (neu.tag && !neu.uebung)
+            neu.uebung = tagGespielt(q, *neu.tag, neu.optionen);
+          if (neu.tag && !z.tage.count({neu.optionen.ziffern, neu.optionen.doppelt, *neu.tag}))
+            leseTage(q, z, neu.optionen.ziffern, neu.optionen.doppelt, neu.tag);
+          fuegeEin(q, neu);
+          ++aenderungen;
+          z.nimm(neu);
+        }
+        // A day whose first try was replaced is looked up again among the games left.
+        for (const auto& schluessel : std::set<std::tuple<int, bool, QDate>>(z.geaenderteTage))
+          if (const auto it = z.tage.find(schluessel); it != z.tage.end() && !it->second)
+            rechneTagNach(q, z, schluessel);
+        schreibeSummen(q, z, aenderungen);
+        q.finish();
+        if (!t.schliesseAb())
+          wirf(t.fehler(), QStringLiteral("geschrieben"));
+        break;
+      } catch (const Stoerung& s) {
+        // Damaged while open, or a file that reads but refuses every game (a constraint of
+        // somebody else's): set aside, and the games go into a new file.
+        const bool beiseite = s.grund == Stoerung::Grund::beschaedigt || s.grund == Stoerung::Grund::verweigert;
+        if (versuch > 0 || !beiseite || !legeBeiseite(s.grund))
+          throw;
       }
-      q.finish();
-      if (!t.schliesseAb())
-        wirf(t.fehler(), QStringLiteral("geschrieben"));
-      return;
-    } catch (const Stoerung& s) {
-      // Damaged while open, or a file that reads but refuses every game (a constraint of
-      // somebody else's): set aside, and the game goes into a new file.
-      const bool beiseite = s.grund == Stoerung::Grund::beschaedigt || s.grund == Stoerung::Grund::verweigert;
-      if (versuch > 0 || !beiseite || !legeBeiseite(s.grund))
-        throw;
     }
+    genommen = bis;
   }
 }
 
@@ -617,7 +631,7 @@ std::optional<Eintrag> Speicher::erstesBrauchbares(QSqlQuery& q)
   return std::nullopt;
 }
 
-bool Speicher::loeseAb(QSqlQuery& q, Eintrag& e)
+bool Speicher::loeseAb(QSqlQuery& q, Eintrag& e, std::optional<Eintrag>& weg)
 {
   // The same game, recorded before: by its identity, and for a game brought from a saved
   // game (whose file keeps no identity) by its setup, its secret and the saved rows first.
@@ -673,17 +687,22 @@ bool Speicher::loeseAb(QSqlQuery& q, Eintrag& e)
   q.addBindValue(alt->id);
   if (!q.exec())
     wirf(q.lastError(), QStringLiteral("geschrieben"));
+  weg = std::move(alt);
   return true;
 }
 
-void Speicher::fuegeEin(QSqlQuery& q, const Eintrag& e)
+void Speicher::fuegeEin(QSqlQuery& q, Eintrag& e)
 {
   if (!q.prepare(QStringLiteral("INSERT INTO spiel (ende, ziffern, spiele, doppelt, ergebnis, zeilen, sekunden, hilfen, "
                                 "tipps, mit_hilfe, geheim, verlauf, tag, nummer, uebung, kennung) "
                                 "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")))
     wirf(q.lastError(), QStringLiteral("geschrieben"));
-  const QDateTime ende = aufzeichnungszeit(e.ende.isValid() ? e.ende : QDateTime::currentDateTime());
-  const QString kennung = e.kennung.isEmpty() ? neueKennung() : e.kennung;
+  e.ende = aufzeichnungszeit(e.ende.isValid() ? e.ende : QDateTime::currentDateTime());
+  e.uebung = e.uebung && e.tag;
+  if (e.kennung.isEmpty())
+    e.kennung = neueKennung();
+  const QDateTime& ende = e.ende;
+  const QString& kennung = e.kennung;
   for (const QVariant& wert :
        {QVariant(ende.toSecsSinceEpoch()), QVariant(e.optionen.ziffern), QVariant(e.optionen.spiele), QVariant(int(e.optionen.doppelt)),
         QVariant(int(e.ergebnis)), QVariant(qlonglong(e.zeilen.size())), QVariant(qlonglong(e.sekunden)),
@@ -695,6 +714,7 @@ void Speicher::fuegeEin(QSqlQuery& q, const Eintrag& e)
     q.addBindValue(wert);
   if (!q.exec())
     wirf(q.lastError(), QStringLiteral("geschrieben"));
+  e.id = q.lastInsertId().toLongLong();
 }
 
 bool Speicher::tagGespielt(QSqlQuery& q, const QDate& tag, const Optionen& optionen)

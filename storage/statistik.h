@@ -1,13 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Pragwerk
 // SPDX-License-Identifier: GPL-3.0-or-later
 // statistik.h: the statistics of every game – a SQLite database (Qt Sql, QSQLITE) in the
-// user's data folder. One transaction per game, WAL, a schema version with a migration step
-// per older version; the figures are worked out in SQL. A fault of the database never
-// costs a game: what cannot be written is kept and written with the next one.
+// user's data folder. One transaction per game (or per batch of waiting games), WAL, a
+// schema version with a migration step per older version; the figures are kept up to date
+// in the same transaction (statistik_summe.h), so that reading them costs the same whatever
+// the store holds. A fault of the database never costs a game: what cannot be written is
+// kept and written with the next one.
 #pragma once
 
 #include "eintrag.h"
 #include "fehler.h"
+#include "statistik_summe.h"
 #include "warteliste.h"
 
 #include <QDateTime>
@@ -16,6 +19,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 class QSqlDatabase;
@@ -105,6 +109,12 @@ public:
   void merkeVor(const Eintrag& eintrag);
   // Games on the waiting lists and in memory.
   std::size_t ausstehend();
+  // Whether a waiting list is there at all (without reading it).
+  bool listeDa() const;
+  QString ersatzliste() const { return ersatzliste_ ? ersatzliste_->datei() : QString(); }
+  // Writing many waiting games stops between two batches once this is asked to stop; the
+  // rest wait on.
+  void setzeStopp(std::stop_token stopp) { stopp_ = std::move(stopp); }
   // Games that wait in this process only, because no list could take them, and why.
   std::size_t nurImSpeicher() const { return notfall_.size(); }
   const QString& nurImSpeicherGrund() const { return notfallGrund_; }
@@ -117,9 +127,8 @@ public:
   // The file a damaged or foreign database was renamed to (empty if none was).
   const QString& beiseitegelegt() const { return beiseite_; }
   // Opens the database now: a damaged or foreign file is set aside (see nimmHinweis), an
-  // older layout brought up to date, the games still waiting written. Readers with stores of
-  // their own on other threads then find it ready and never do any of it themselves. Throws
-  // the fault that stopped the opening.
+  // older layout brought up to date and its figures worked out, the games still waiting
+  // written. Throws the fault that stopped the opening.
   void oeffneVorab() { oeffneZumLesen(); }
   // Closes the database; the next operation opens it again. A program that records a game
   // now and then holds no connection, and none of SQLite's caches, between games.
@@ -131,7 +140,8 @@ public:
   Uebersicht werte(const Optionen& optionen);
   // The figures of the game of the day, as seen on the day `heute`.
   Tageswerte tageswerte(const Optionen& optionen, const QDate& heute);
-  // Whether a try of this day in this setup counted already: a new one is practice.
+  // Whether a try of this day in this setup counted already (recorded, or waiting to be):
+  // a new one is practice.
   bool tagGespielt(const QDate& tag, const Optionen& optionen);
   // The newest games first, rows included.
   std::vector<Eintrag> letzte(int anzahl);
@@ -154,10 +164,14 @@ private:
   void richteEin(QSqlDatabase& db);
   void schliesse();
   void schreibe(const Eintrag& eintrag);
-  // For a game brought from a saved game: the record of the same game given up before, if
-  // any, is taken over and removed. False when that game was decided already.
-  bool loeseAb(QSqlQuery& q, Eintrag& eintrag);
-  void fuegeEin(QSqlQuery& q, const Eintrag& eintrag);
+  // Writes games in transactions of many, the figures with them; `genommen` counts those
+  // written so far (also when a fault stops the rest).
+  void schreibeAlle(const std::vector<Eintrag>& spiele, std::size_t& genommen);
+  // The record of the same game recorded before, if any (see zeichneAuf): a game given up is
+  // taken over and removed (`alt`); false when that game was decided already.
+  bool loeseAb(QSqlQuery& q, Eintrag& eintrag, std::optional<Eintrag>& alt);
+  // Inserts the game; its id, its end as recorded and its identity are set.
+  void fuegeEin(QSqlQuery& q, Eintrag& eintrag);
   bool tagGespielt(QSqlQuery& q, const QDate& tag, const Optionen& optionen);
   // The first record of the query's rows that passes pruefe().
   std::optional<Eintrag> erstesBrauchbares(QSqlQuery& q);
@@ -168,8 +182,17 @@ private:
   [[noreturn]] void wirf(const QSqlError& fehler, const QString& was);
   bool legeBeiseite(Stoerung::Grund warum);
   std::vector<Eintrag> eintraege(QSqlQuery& q);
-  // The condition that leaves out every record that does not pass pruefe() (see werte()).
-  QString nurBrauchbare();
+  // The figures beside the games: checked when the store is opened and worked out anew
+  // from the games where they cannot be trusted; read, changed and written with each game.
+  void pruefeSummen();
+  Zusammenfassung rechneSummen();
+  Zusammenfassung leseSummen(QSqlQuery& q, const std::optional<Eintrag>& fuer);
+  void leseTage(QSqlQuery& q, Zusammenfassung& z, int ziffern, bool doppelt, const std::optional<QDate>& nur);
+  void schreibeSummen(QSqlQuery& q, Zusammenfassung& z, qint64 aenderungen);
+  void rechneGruppeNach(QSqlQuery& q, Zusammenfassung& z, const Gruppe& g);
+  void rechneTagNach(QSqlQuery& q, Zusammenfassung& z, const std::tuple<int, bool, QDate>& schluessel);
+  // Writes what a reading worked out anew, where the store takes it.
+  void schreibeNachgerechnetes(Zusammenfassung& z);
   // Opens the store and writes the games still waiting, where it can; a fault there keeps
   // them waiting and is no fault of the reading.
   void oeffneZumLesen();
@@ -179,8 +202,8 @@ private:
   int wartezeit_ = 1000;
   bool offen_ = false;
   bool nurLesen_ = false;  // a newer program's layout: read, never written
-  qint64 brauchbarStand_ = -1;  // the data_version temp.brauchbar was made at; -1: to be made
-  bool pruefungInCpp_ = false;  // the connection knows kf_brauchbar
+  Zusammenfassung summe_;  // a newer program's store, summed in memory
+  std::stop_token stopp_;
   QString beiseite_;
   Stoerung hinweis_;
   Warteliste warteliste_;

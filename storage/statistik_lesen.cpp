@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Pragwerk
 // SPDX-License-Identifier: GPL-3.0-or-later
-// statistik_lesen.cpp: the statistics read back – figures, the last games, the export. Only
-// records whose every value can be used take part.
+// statistik_lesen.cpp: the statistics read back – figures from the summary kept beside the
+// games, the last games, the export. Only records that pass pruefe() take part.
 #include "statistik.h"
 #include "statistik_intern.h"
-#include "statistik_pruefung.h"
 
 #include "dateien.h"
 
@@ -71,46 +70,23 @@ QString jaNein(bool wert)
 
 }  // namespace
 
-QString Speicher::nurBrauchbare()
+void Speicher::schreibeNachgerechnetes(Zusammenfassung& z)
 {
-  // Checking every value of every record is a scan of the whole table, which the figures
-  // of one window would repeat a dozen times: it is done once, into a table of this
-  // connection's own, and again when the file changed – by this program (brauchbarStand_
-  // reset) or by another (SQLite's data_version moves). Rows read one by one are checked
-  // again as they are read.
-  oeffne();
-  QSqlQuery q(db());
-  if (!q.exec(QStringLiteral("PRAGMA data_version")) || !q.next())
-    wirf(q.lastError(), QStringLiteral("gelesen"));
-  const qint64 stand = q.value(0).toLongLong();
-  if (brauchbarStand_ != stand) {
-    brauchbarStand_ = -1;
-    // In memory: a missing or full temporary folder is no fault of the statistics.
-    if (!q.exec(QStringLiteral("PRAGMA temp_store = MEMORY"))
-        || !q.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS brauchbar (id INTEGER PRIMARY KEY)"))
-        || !q.exec(QStringLiteral("DELETE FROM temp.brauchbar")))
-      wirf(q.lastError(), QStringLiteral("gelesen"));
-    if (pruefungInCpp_) {
-      if (!q.exec(QStringLiteral("INSERT INTO temp.brauchbar SELECT id FROM main.spiel WHERE %1")
-                      .arg(QLatin1String(intern::kBrauchbarAufruf))))
-        wirf(q.lastError(), QStringLiteral("gelesen"));
-    } else {
-      // Without the function the same test runs here, record by record.
-      QSqlQuery alle(db());
-      alle.setForwardOnly(true);
-      if (!alle.exec(QStringLiteral("SELECT %1 FROM main.spiel").arg(QLatin1String(kSpalten)))
-          || !q.prepare(QStringLiteral("INSERT INTO temp.brauchbar (id) VALUES (?)")))
-        wirf(alle.lastError().isValid() ? alle.lastError() : q.lastError(), QStringLiteral("gelesen"));
-      while (alle.next())
-        if (const auto e = pruefe(intern::rohwerte(alle))) {
-          q.addBindValue(e->id);
-          if (!q.exec())
-            wirf(q.lastError(), QStringLiteral("gelesen"));
-        }
-    }
-    brauchbarStand_ = stand;
+  // What a reading worked out anew goes back where the store takes it; where it does not
+  // (a newer program's, a lock), it is worked out again next time.
+  if (nurLesen_ || (z.geaenderteGruppen.empty() && z.geaenderteTage.empty()))
+    return;
+  try {
+    QSqlQuery q(db());
+    intern::Transaktion t(db());
+    if (!t.begonnen())
+      return;
+    schreibeSummen(q, z, 0);
+    q.finish();
+    t.schliesseAb();
+  } catch (const Stoerung&) {
+    // read all the same
   }
-  return QStringLiteral("id IN temp.brauchbar");
 }
 
 std::vector<Eintrag> Speicher::eintraege(QSqlQuery& q)
@@ -127,53 +103,28 @@ std::vector<Eintrag> Speicher::eintraege(QSqlQuery& q)
 Uebersicht Speicher::werte(const Optionen& optionen)
 {
   oeffneZumLesen();
-  const QString brauchbar = nurBrauchbare();
-  std::array<Werte, 2> gruppen;  // without help, with help
-  const auto gruppe = [&gruppen](bool hilfe) -> Werte& { return gruppen[hilfe ? 1 : 0]; };
-  const auto binde = [&optionen](QSqlQuery& q) {
-    q.addBindValue(optionen.stellen());
-    q.addBindValue(optionen.zeilen());
-    q.addBindValue(int(optionen.doppelt));
-  };
-
-  // Counts, rows and times in one pass.
   QSqlQuery q(db());
   q.setForwardOnly(true);
-  if (!q.prepare(QStringLiteral("SELECT mit_hilfe, ergebnis, zeilen, count(*), sum(sekunden), min(sekunden) "
-                                "FROM spiel WHERE ziffern = ? AND spiele = ? AND doppelt = ? AND uebung = 0 AND %1 "
-                                "GROUP BY mit_hilfe, ergebnis, zeilen")
-                     .arg(brauchbar)))
-    wirf(q.lastError(), QStringLiteral("gelesen"));
-  binde(q);
-  if (!q.exec())
-    wirf(q.lastError(), QStringLiteral("gelesen"));
-  std::map<bool, std::pair<double, double>> summen;  // rows and seconds of the wins
-  while (q.next()) {
-    Werte& w = gruppe(q.value(0).toBool());
-    const auto ergebnis = static_cast<Ergebnis>(q.value(1).toInt());
-    const int zeilen = q.value(2).toInt();
-    const int n = q.value(3).toInt();
-    w.spiele += n;
-    if (ergebnis == Ergebnis::gewonnen) {
-      w.gewonnen += n;
-      w.verteilung[zeilen] += n;
-      auto& [zeilenSumme, zeitSumme] = summen[q.value(0).toBool()];
-      zeilenSumme += static_cast<double>(zeilen) * n;
-      zeitSumme += q.value(4).toDouble();
-      const auto beste = static_cast<std::uint32_t>(q.value(5).toLongLong());
-      w.besteZeit = w.besteZeit ? std::min(*w.besteZeit, beste) : beste;
-    } else if (ergebnis == Ergebnis::verloren) {
-      w.verloren += n;
-    } else {
-      w.aufgegeben += n;
-    }
-  }
+  Zusammenfassung z = leseSummen(q, std::nullopt);
+  std::array<Werte, 2> gruppen;  // without help, with help
   for (const bool hilfe : {false, true}) {
-    Werte& w = gruppe(hilfe);
+    const Gruppe g{optionen.stellen(), optionen.zeilen(), optionen.doppelt, hilfe};
+    if (z.gruppen[g].serieOffen)
+      rechneGruppeNach(q, z, g);
+    const Gruppensumme& s = z.gruppen[g];
+    Werte& w = gruppen[hilfe ? 1 : 0];
+    w.spiele = s.anzahl;
+    w.gewonnen = s.gewonnen;
+    w.verloren = s.verloren;
+    w.aufgegeben = s.aufgegeben;
+    w.serie = s.serie;
+    w.laengsteSerie = s.laengsteSerie;
+    w.besteZeit = s.besteZeit;
+    w.verteilung = s.verteilung;
     if (w.gewonnen == 0)
       continue;
-    w.mittelZeilen = summen[hilfe].first / w.gewonnen;
-    w.mittelZeit = summen[hilfe].second / w.gewonnen;
+    w.mittelZeilen = static_cast<double>(s.zeilenSumme) / w.gewonnen;
+    w.mittelZeit = static_cast<double>(s.zeitSumme) / w.gewonnen;
     w.besteZeilen = w.verteilung.begin()->first;
     // The median from the distribution: the middle win, or the mean of the two middle ones.
     const auto nter = [&w](int k) {
@@ -187,85 +138,50 @@ Uebersicht Speicher::werte(const Optionen& optionen)
     };
     w.medianZeilen = (nter((w.gewonnen - 1) / 2) + nter(w.gewonnen / 2)) / 2.0;
   }
-
-  // Streaks: the games in order, cut after every game that was not won; a streak is the
-  // wins of one piece, the current one those of the last piece.
-  q.finish();
-  if (!q.prepare(QStringLiteral(
-                     "WITH folge AS (SELECT mit_hilfe, ergebnis, sum(ergebnis <> 2) OVER (PARTITION BY mit_hilfe ORDER BY "
-                     "ende, id ROWS UNBOUNDED PRECEDING) AS stueck FROM spiel WHERE ziffern = ? AND spiele = ? AND "
-                     "doppelt = ? AND uebung = 0 AND %1), "
-                     "stuecke AS (SELECT mit_hilfe, stueck, sum(ergebnis = 2) AS siege FROM folge GROUP BY mit_hilfe, stueck) "
-                     "SELECT mit_hilfe, max(siege), (SELECT siege FROM stuecke AS s WHERE s.mit_hilfe = t.mit_hilfe "
-                     "ORDER BY stueck DESC LIMIT 1) FROM stuecke AS t GROUP BY mit_hilfe")
-                     .arg(brauchbar)))
-    wirf(q.lastError(), QStringLiteral("gelesen"));
-  binde(q);
-  if (!q.exec())
-    wirf(q.lastError(), QStringLiteral("gelesen"));
-  while (q.next()) {
-    Werte& w = gruppe(q.value(0).toBool());
-    w.laengsteSerie = q.value(1).toInt();
-    w.serie = q.value(2).toInt();
-  }
+  schreibeNachgerechnetes(z);
   return {gruppen[0], gruppen[1]};
 }
 
 Tageswerte Speicher::tageswerte(const Optionen& optionen, const QDate& heute)
 {
   oeffneZumLesen();
-  Tageswerte w;
   QSqlQuery q(db());
-  q.setForwardOnly(true);
-  const QString wo = QStringLiteral("ziffern = ? AND doppelt = ? AND tag IS NOT NULL AND %1").arg(nurBrauchbare());
-  const auto frage = [&](const QString& sql) {
-    if (!q.prepare(sql.arg(wo)))
-      wirf(q.lastError(), QStringLiteral("gelesen"));
-    q.addBindValue(optionen.stellen());
-    q.addBindValue(int(optionen.doppelt));
-    if (!q.exec())
-      wirf(q.lastError(), QStringLiteral("gelesen"));
-  };
-
+  Zusammenfassung z = leseSummen(q, std::nullopt);
+  leseTage(q, z, optionen.stellen(), optionen.doppelt, std::nullopt);
+  for (const auto& [schluessel, versuch] : std::map(z.tage))
+    if (!versuch)
+      rechneTagNach(q, z, schluessel);
+  Tageswerte w;
   // The days that counted, in order: their number and the runs of days in a row.
-  frage(QStringLiteral("SELECT DISTINCT tag FROM spiel WHERE uebung = 0 AND %1 ORDER BY tag"));
   QDate vorher;
   int lauf = 0;
-  while (q.next()) {
-    const QDate tag = QDate::fromString(q.value(0).toString(), Qt::ISODate);
+  for (const auto& [schluessel, versuch] : z.tage) {
+    const QDate& tag = std::get<2>(schluessel);
     ++w.tage;
     lauf = vorher.isValid() && vorher.addDays(1) == tag ? lauf + 1 : 1;
     w.laengsteSerie = std::max(w.laengsteSerie, lauf);
     vorher = tag;
+    if (tag == heute && versuch) {
+      w.heute = versuch->ergebnis;
+      w.heuteZeilen = versuch->zeilen;
+    }
   }
   // The current run goes on while its last day is today or yesterday.
   if (vorher.isValid() && (vorher == heute || vorher == heute.addDays(-1)))
     w.serie = lauf;
-  q.finish();
-
-  frage(QStringLiteral("SELECT count(*) FROM spiel WHERE uebung = 1 AND %1"));
-  if (q.next())
-    w.uebungen = q.value(0).toInt();
-  q.finish();
-
-  if (!q.prepare(QStringLiteral("SELECT ergebnis, zeilen FROM spiel WHERE uebung = 0 AND tag = ? AND %1 ORDER BY ende, id LIMIT 1")
-                     .arg(wo)))
-    wirf(q.lastError(), QStringLiteral("gelesen"));
-  q.addBindValue(heute.toString(Qt::ISODate));
-  q.addBindValue(optionen.stellen());
-  q.addBindValue(int(optionen.doppelt));
-  if (!q.exec())
-    wirf(q.lastError(), QStringLiteral("gelesen"));
-  if (q.next()) {
-    w.heute = static_cast<Ergebnis>(q.value(0).toInt());
-    w.heuteZeilen = q.value(1).toInt();
-  }
+  w.uebungen = z.uebungen[{optionen.stellen(), optionen.doppelt}];
+  schreibeNachgerechnetes(z);
   return w;
 }
 
 bool Speicher::tagGespielt(const QDate& tag, const Optionen& optionen)
 {
-  oeffneZumLesen();
+  // The games still waiting count too; they are not taken in for this.
+  for (Warteliste* liste : listen())
+    for (const Eintrag& e : liste->lies())
+      if (e.tag == tag && e.optionen.stellen() == optionen.stellen() && e.optionen.doppelt == optionen.doppelt)
+        return true;
+  oeffne();
   QSqlQuery q(db());
   return tagGespielt(q, tag, optionen);
 }
@@ -275,12 +191,14 @@ std::vector<Eintrag> Speicher::letzte(int anzahl)
   oeffneZumLesen();
   QSqlQuery q(db());
   q.setForwardOnly(true);
-  const QString brauchbar = nurBrauchbare();
-  if (!q.prepare(QStringLiteral("SELECT %1 FROM spiel WHERE %2 ORDER BY ende DESC, id DESC LIMIT ?")
-                     .arg(QLatin1String(kSpalten), brauchbar)))
+  // Newest first, as many usable ones as asked for: records that do not pass are passed over.
+  if (!q.exec(QStringLiteral("SELECT %1 FROM spiel ORDER BY ende DESC, id DESC").arg(QLatin1String(kSpalten))))
     wirf(q.lastError(), QStringLiteral("gelesen"));
-  q.addBindValue(std::max(0, anzahl));
-  return eintraege(q);
+  std::vector<Eintrag> aus;
+  while (static_cast<int>(aus.size()) < anzahl && q.next())
+    if (auto e = pruefe(intern::rohwerte(q)))
+      aus.push_back(std::move(*e));
+  return aus;
 }
 
 std::optional<Eintrag> Speicher::spiel(qint64 id)
@@ -290,44 +208,35 @@ std::optional<Eintrag> Speicher::spiel(qint64 id)
   if (!q.prepare(QStringLiteral("SELECT %1 FROM spiel WHERE id = ?").arg(QLatin1String(kSpalten))))
     wirf(q.lastError(), QStringLiteral("gelesen"));
   q.addBindValue(id);
-  auto gefunden = eintraege(q);
-  if (gefunden.empty())
-    return std::nullopt;
-  return std::move(gefunden.front());
+  return erstesBrauchbares(q);
 }
 
 std::optional<Eintrag> Speicher::letztesBeendetes()
 {
   oeffneZumLesen();
   QSqlQuery q(db());
-  const QString brauchbar = nurBrauchbare();
-  if (!q.prepare(QStringLiteral("SELECT %1 FROM spiel WHERE ergebnis <> 0 AND %2 ORDER BY ende DESC, id DESC LIMIT 1")
-                     .arg(QLatin1String(kSpalten), brauchbar)))
+  q.setForwardOnly(true);
+  if (!q.prepare(QStringLiteral("SELECT %1 FROM spiel WHERE ergebnis <> 0 ORDER BY ende DESC, id DESC").arg(QLatin1String(kSpalten))))
     wirf(q.lastError(), QStringLiteral("gelesen"));
-  auto gefunden = eintraege(q);
-  if (gefunden.empty())
-    return std::nullopt;
-  return std::move(gefunden.front());
+  return erstesBrauchbares(q);
 }
 
 std::size_t Speicher::anzahl()
 {
   oeffneZumLesen();
   QSqlQuery q(db());
-  const QString brauchbar = nurBrauchbare();
-  if (!q.exec(QStringLiteral("SELECT count(*) FROM spiel WHERE %1").arg(brauchbar)) || !q.next())
-    wirf(q.lastError(), QStringLiteral("gelesen"));
-  return static_cast<std::size_t>(q.value(0).toLongLong());
+  return static_cast<std::size_t>(std::max<qint64>(0, leseSummen(q, std::nullopt).brauchbar));
 }
 
 std::size_t Speicher::unbrauchbar()
 {
   oeffneZumLesen();
+  if (nurLesen_)
+    return static_cast<std::size_t>(summe_.unbrauchbar);
   QSqlQuery q(db());
-  const QString brauchbar = nurBrauchbare();
-  if (!q.exec(QStringLiteral("SELECT count(*) FROM spiel WHERE NOT (%1)").arg(brauchbar)) || !q.next())
+  if (!q.exec(QStringLiteral("SELECT wert FROM summe_stand WHERE schluessel = 'unbrauchbar'")) || !q.next())
     wirf(q.lastError(), QStringLiteral("gelesen"));
-  return static_cast<std::size_t>(q.value(0).toLongLong());
+  return static_cast<std::size_t>(std::max<qint64>(0, q.value(0).toLongLong()));
 }
 
 void Speicher::exportiere(const QString& dateiname)
@@ -335,8 +244,7 @@ void Speicher::exportiere(const QString& dateiname)
   oeffneZumLesen();
   QSqlQuery q(db());
   q.setForwardOnly(true);
-  const QString brauchbar = nurBrauchbare();
-  if (!q.prepare(QStringLiteral("SELECT %1 FROM spiel WHERE %2 ORDER BY ende, id").arg(QLatin1String(kSpalten), brauchbar)))
+  if (!q.prepare(QStringLiteral("SELECT %1 FROM spiel ORDER BY ende, id").arg(QLatin1String(kSpalten))))
     wirf(q.lastError(), QStringLiteral("gelesen"));
   QString text = QStringLiteral("\uFEFFDatum;Uhrzeit;Ziffern;Zeilen;Doppelte;Ergebnis;Gespielte Zeilen;Spielzeit;"
                                 "Hilfen;Tipps;Geheimzahl;Verlauf (Versuch gut/richtig)\r\n");
@@ -373,16 +281,31 @@ void Speicher::exportiere(const QString& dateiname)
 void Speicher::setzeZurueck()
 {
   oeffneZumLesen();  // the games still waiting were recorded too
-  brauchbarStand_ = -1;
   if (nurLesen_)
     throw Stoerung(Stoerung::Grund::neuer,
                    QStringLiteral("Die Statistik wurde von einer neueren Version von Knobelfux angelegt und wird nicht verändert."));
-  QSqlQuery q(db());
-  if (!q.exec(QStringLiteral("DELETE FROM spiel")))
-    wirf(q.lastError(), QStringLiteral("zurückgesetzt"));
+  {
+    QSqlQuery q(db());
+    intern::Transaktion t(db());
+    if (!t.begonnen())
+      wirf(t.fehler(), QStringLiteral("zurückgesetzt"));
+    if (!q.exec(QStringLiteral("DELETE FROM spiel")))
+      wirf(q.lastError(), QStringLiteral("zurückgesetzt"));
+    const qint64 geloescht = q.numRowsAffected();
+    for (const char* tabelle : {"summe_gruppe", "summe_tag", "summe_uebung"})
+      if (!q.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabelle))))
+        wirf(q.lastError(), QStringLiteral("zurückgesetzt"));
+    Zusammenfassung leer;
+    schreibeSummen(q, leer, geloescht);
+    if (!q.exec(QStringLiteral("UPDATE summe_stand SET wert = 0 WHERE schluessel = 'unbrauchbar'")))
+      wirf(q.lastError(), QStringLiteral("zurückgesetzt"));
+    q.finish();
+    if (!t.schliesseAb())
+      wirf(t.fehler(), QStringLiteral("zurückgesetzt"));
+  }
   // Games still waiting are part of what is reset.
   for (Warteliste* liste : listen())
-    liste->arbeiteAb([](const Eintrag&) { return true; });
+    liste->arbeiteAb([](const std::vector<Eintrag>& spiele, std::size_t& genommen) { genommen = spiele.size(); });
   notfall_.clear();
 }
 

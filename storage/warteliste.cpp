@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 
+#include <algorithm>
 #include <exception>
 #include <map>
 
@@ -26,9 +27,11 @@ namespace {
 // last four fields only for a day's or a numbered game.
 constexpr char kKopf[] = "Knobelfux-Warteliste 2";
 constexpr char kKopfAlt[] = "Knobelfux-Warteliste 1";
-constexpr qint64 kHoechstensBytes = 16 * 1024 * 1024;
-// How long a program waits for another one that changes the list.
-constexpr int kWarteMs = 2000;
+constexpr qint64 kHoechstensBytes = 512 * 1024 * 1024;
+// How long a program waits for another one that changes the list: a game that ends goes
+// to the next place rather than keep the window waiting; taking the list in waits longer.
+constexpr int kWarteMs = 250;
+constexpr int kAbarbeitenWarteMs = 2000;
 
 QVariant zahlAus(const QByteArray& feld)
 {
@@ -45,7 +48,7 @@ QVariant zahlAus(const QByteArray& feld)
 class Sperre {
 public:
   explicit Sperre(const QString& datei) : sperre_(datei + QStringLiteral(".lock")) { sperre_.setStaleLockTime(0); }
-  bool nimm() { return sperre_.tryLock(kWarteMs); }
+  bool nimm(int millisekunden = kWarteMs) { return sperre_.tryLock(millisekunden); }
 
 private:
   QLockFile sperre_;
@@ -240,31 +243,26 @@ void Warteliste::fuegeHinzu(const Eintrag& eintrag)
   schreibe(inhalt);
 }
 
-bool Warteliste::arbeiteAb(const std::function<bool(const Eintrag&)>& nimm)
+bool Warteliste::arbeiteAb(const Abnehmer& nimm)
 {
   if (!QFileInfo::exists(datei_) && !QFileInfo(datei_).isSymLink())
     return true;
   Sperre sperre(datei_);
-  if (!sperre.nimm())
+  if (!sperre.nimm(kAbarbeitenWarteMs))
     return false;
   Inhalt inhalt = liesDatei();
-  std::vector<Eintrag> bleiben;
+  if (inhalt.eintraege.empty())
+    return true;
+  std::size_t genommen = 0;
   std::exception_ptr fehler;
-  for (const Eintrag& e : inhalt.eintraege) {
-    if (fehler) {
-      bleiben.push_back(e);
-      continue;
-    }
-    try {
-      if (!nimm(e))
-        bleiben.push_back(e);
-    } catch (...) {
-      fehler = std::current_exception();
-      bleiben.push_back(e);
-    }
+  try {
+    nimm(inhalt.eintraege, genommen);
+  } catch (...) {
+    fehler = std::current_exception();
   }
-  if (bleiben.size() != inhalt.eintraege.size()) {
-    inhalt.eintraege = std::move(bleiben);
+  genommen = std::min(genommen, inhalt.eintraege.size());
+  if (genommen > 0) {
+    inhalt.eintraege.erase(inhalt.eintraege.begin(), inhalt.eintraege.begin() + static_cast<std::ptrdiff_t>(genommen));
     schreibe(inhalt);
   }
   if (fehler)

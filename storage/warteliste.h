@@ -32,10 +32,12 @@ public:
   // the list cannot be written; the game is then on it only if it was before.
   void fuegeHinzu(const Eintrag& eintrag);
 
-  // Hands every waiting game, oldest first, to `nimm`; those it takes (returns true for)
-  // leave the list. Stops at the first exception, which is passed on after the list has
-  // been brought up to date. False when another program holds the list just now.
-  bool arbeiteAb(const std::function<bool(const Eintrag&)>& nimm);
+  // Hands every waiting game, oldest first, to `nimm`, which counts in `genommen` how many
+  // of them (from the first on) it took; those leave the list – also when it throws, which
+  // is passed on after the list has been brought up to date. False when another program
+  // holds the list just now.
+  using Abnehmer = std::function<void(const std::vector<Eintrag>& spiele, std::size_t& genommen)>;
+  bool arbeiteAb(const Abnehmer& nimm);
 
   // What the player should hear of: a file that was set aside on the way (German), once.
   QString nimmHinweis() { return std::exchange(hinweis_, QString()); }

@@ -43,9 +43,9 @@ foreach(datei
     message(FATAL_ERROR "${datei} is missing from the package:\n${inhalt}")
   endif()
 endforeach()
-# The modules (Statistik and Rückblick, the help) in the program's private folder below the
+# The module (the help) in the program's private folder below the
 # architecture's library folder.
-foreach(modul auswertung hilfe)
+foreach(modul hilfe)
   if(NOT inhalt MATCHES "\\./usr/lib/[^/\n]+/knobelfux/libknobelfux-${modul}\\.so\n")
     message(FATAL_ERROR "the module libknobelfux-${modul}.so is missing from the package:\n${inhalt}")
   endif()
@@ -70,11 +70,15 @@ list(REMOVE_DUPLICATES einmal)
 if(NOT namen STREQUAL einmal)
   message(FATAL_ERROR "a dependency is named twice: ${abhaengig}")
 endif()
-foreach(noetig libqt6widgets6 libqt6svg6 libqt6help6 libqt6charts6 qt6-qpa-plugins libqt6sql6-sqlite)
+foreach(noetig libqt6widgets6 libqt6svg6 libqt6help6 qt6-qpa-plugins libqt6sql6-sqlite)
   if(NOT noetig IN_LIST namen)
     message(FATAL_ERROR "the package does not depend on ${noetig}: ${abhaengig}")
   endif()
 endforeach()
+# The program draws its chart itself: no Qt Charts, and none of the OpenGL it brings.
+if("libqt6charts6" IN_LIST namen)
+  message(FATAL_ERROR "the package still depends on Qt Charts: ${abhaengig}")
+endif()
 if(NOT empfohlen STREQUAL "xdg-utils")
   message(FATAL_ERROR "the package should recommend xdg-utils, not: ${empfohlen}")
 endif()

@@ -1,88 +1,64 @@
 // SPDX-FileCopyrightText: 2026 Pragwerk
 // SPDX-License-Identifier: GPL-3.0-or-later
-// MainQuaz.cpp: the main window – its making, and the one place that draws the game.
+// MainQuaz.cpp: the main window – its making, the one place that draws the game, its
+// settings and its place on the screen.
 #include "MainQuaz.h"
 
 #include "anwendung.h"
 #include "aufzeichnung.h"
+#include "auswertungsbefehle.h"
 #include "brett.h"
+#include "dateibefehle.h"
+#include "einstellungen.h"
+#include "hilfebefehle.h"
 #include "hilfethema.h"
-#include "hinweis.h"
-#include "optionen_dlg.h"
 #include "ribbon.h"
-#include "sicherung.h"
-#include "spiel_dlg.h"
+#include "sitzung.h"
+#include "spielbefehle.h"
 #include "spielflaeche.h"
 #include "statusleiste.h"
+#include "tagesbefehle.h"
 #include "zifferntafel.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDebug>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QProgressDialog>
+#include <QScreen>
 #include <QSessionManager>
 #include <QShortcut>
-#include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <limits>
-
-namespace {
-
-struct Befehl {
-  QAction* Tfrm_main::*aktion;
-  const char* name;
-  const char* text;
-  const char* kategorie;
-  const char* hinweis;  // "short|long"
-  const char* bild;     // resources/icons/<bild>.svg
-  Hilfethema hilfe;
-  void (Tfrm_main::*handler)();
-};
-
-
-QIcon bild(const char* name)
-{
-  return QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)));
-}
-
-}  // namespace
 
 Tfrm_main::Tfrm_main(std::unique_ptr<Fensterrueckfrage> frage, QWidget* eltern)
     : QMainWindow(eltern), frage_(std::move(frage)), partie_(*frage_),
       aufzeichnung_(std::make_unique<Aufzeichnung>(partie_, *frage_, kf::statistik::Speicher::standardDatei(),
-                                                   kf::statistik::Speicher::standardErsatzliste())),
-      sicherung_(std::make_unique<Sicherung>(partie_))
+                                                   kf::statistik::Speicher::standardErsatzliste()))
 {
-  aufzeichnung_->setzeSicherung(sicherung_.get());
   setObjectName(QStringLiteral("frm_main"));
   setWindowTitle(QStringLiteral("Knobelfux"));
   setWindowIcon(QIcon(QStringLiteral(":/icons/knobelfux.svg")));
   setzeHilfe(this, Hilfethema::uebersicht);
   frage_->setzeFenster(this);
 
-  erzeugeAktionen();
-  erzeugeRibbon();
   erzeugeBrett();
-  erzeugeStatusleiste();
+  erzeugeBefehle();
+  erzeugeRibbon();
   erzeugeKontextmenue();
-  erzeugeDialoge();
 
   Timer.setObjectName(QStringLiteral("Timer"));
   Timer.setInterval(1000);
   connect(&Timer, &QTimer::timeout, this, [this] { geschuetzt([this] { TimerTimer(); }); });
   connect(&partie_, &Partie::geaendert, this, &Tfrm_main::zeigeSpiel);
   connect(&partie_, &Partie::spielartGeaendert, this, &Tfrm_main::zeigeSpielart);
-  connect(sicherung_.get(), &Sicherung::fehlgeschlagen, this, [this](const QString& meldung) { frage_->fehler(meldung); });
-  // A logout: everything is written at once, and nobody is asked any more.
-  connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { sichereFuerAbmeldung(); });
   connect(&partie_, &Partie::uhrGetickt, statusleiste_, &Statusleiste::zeigeUhr);
+  // A logout: everything is written at once, and nobody is asked any more.
+  connect(qApp, &QGuiApplication::commitDataRequest, sitzung_, [this](QSessionManager&) { sitzung_->sichereFuerAbmeldung(); });
   // While the end message is shown, the row that ended the game stands out.
   connect(&partie_, &Partie::spielBeendet, this, [this](kf::Ausgang, int zeilen) {
     endZeile_ = zeilen - 1;
@@ -104,103 +80,6 @@ Tfrm_main::~Tfrm_main()
   KfAnwendung::setzeMelder({});
 }
 
-void Tfrm_main::erzeugeAktionen()
-{
-// clang-format off
-  static const Befehl kBefehle[] = {
-  {&Tfrm_main::act_new, "act_new", "&Neu", "Datei", "Neus Spiel |Neues Spiel Beginnen", "00-neu", Hilfethema::datei, &Tfrm_main::act_neuExecute},
-  {&Tfrm_main::act_open, "act_open", "&Öffnen...", "Datei", "Öffnen |Öffnet ein bestehendes Spiel", "08-oeffnen", Hilfethema::datei, &Tfrm_main::act_oeffnenExecute},
-  {&Tfrm_main::act_save, "act_save", "&Speichern", "Datei", "Speichern |Speichern des Spiels", "03-speichern", Hilfethema::datei, &Tfrm_main::act_speichernExecute},
-  {&Tfrm_main::act_save_as, "act_save_as", "Speichern &unter...", "Datei", "Speichern unter |Speichert das Spiel unter einem neuen Namen", "04-speichern-unter", Hilfethema::datei, &Tfrm_main::act_sp_unterExecute},
-  {&Tfrm_main::act_end, "act_end", "&Beenden", "Datei", "Beenden |Beendet das Spiel", "01-beenden", Hilfethema::beenden, &Tfrm_main::act_beendenExecute},
-  {&Tfrm_main::act_play, "act_play", "&Spiel...", "Extras", "Spiel eingeben |Öffnet das Fenster um ein Spiel einzugeben", "05-spiel", Hilfethema::spiel, &Tfrm_main::act_spielExecute},
-  {&Tfrm_main::act_options, "act_options", "&Optionen...", "Extras", "Optionen |Optionen bearbeiten", "09-optionen", Hilfethema::optionen, &Tfrm_main::act_optionenExecute},
-  {&Tfrm_main::act_help, "act_help", "&Hilfe", "Hilfe", "Hilfe |Hilfe aufrufen", "07-hilfe", Hilfethema::info, &Tfrm_main::act_hilfeExecute},
-  {&Tfrm_main::act_information, "act_information", "&Info...", "Hilfe", "Information |Information über das Programm", "06-info", Hilfethema::info, &Tfrm_main::act_infoExecute},
-  {&Tfrm_main::kurz_spiel, "kurz_spiel", "Spiel...", "Extras", "Spiel eingeben |Öffnet das Fenster um ein Spiel einzugeben", "10-kurz-spiel", Hilfethema::datei, &Tfrm_main::kurz_spielExecute},
-  {&Tfrm_main::kurz_optionen, "kurz_optionen", "Optionen...", "Extras", "Optionen |Optionen bearbeiten", "11-kurz-optionen", Hilfethema::optionen, &Tfrm_main::kurz_optionenExecute},
-  {&Tfrm_main::act_hilfen, "act_hilfen", "Hilfen anzeigen", "Extras", "Hilfen anzeigen |Zeigt mögliche Zahlen und Widersprüche", "13-hilfen", Hilfethema::spiel, &Tfrm_main::act_hilfenExecute},
-  {&Tfrm_main::act_tipp, "act_tipp", "&Tipp", "Extras", "Tipp |Schlägt einen guten nächsten Versuch vor", "12-tipp", Hilfethema::spiel, &Tfrm_main::act_tippExecute},
-  {&Tfrm_main::act_statistik, "act_statistik", "St&atistik...", "Extras", "Statistik |Siege, Serien und Zeiten aller Spiele", "14-statistik", Hilfethema::spiel, &Tfrm_main::act_statistikExecute},
-  {&Tfrm_main::act_tagesspiel, "act_tagesspiel", "Spiel des &Tages", "Datei", "Spiel des Tages |Heute für alle dieselbe gesuchte Zahl", "16-tagesspiel", Hilfethema::datei, &Tfrm_main::act_tagesspielExecute},
-  {&Tfrm_main::act_nummer, "act_nummer", "Spiel nach N&ummer...", "Datei", "Spiel nach Nummer |Spielt das Spiel einer Spielnummer", "17-nummer", Hilfethema::datei, &Tfrm_main::act_nummerExecute},
-  {&Tfrm_main::act_teilen, "act_teilen", "Ergebnis &teilen", "Datei", "Ergebnis teilen |Kopiert das Ergebnis des letzten Spiels ohne Ziffern in die Zwischenablage", "18-teilen", Hilfethema::datei, &Tfrm_main::act_teilenExecute},
-  {&Tfrm_main::act_rueckblick, "act_rueckblick", "&Rückblick...", "Extras", "Rückblick |Was jede Zeile des letzten Spiels verriet", "15-rueckblick", Hilfethema::spiel, &Tfrm_main::act_rueckblickExecute},
-};
-// clang-format on
-  for (const Befehl& b : kBefehle) {
-    auto* aktion = new QAction(bild(b.bild), QString::fromUtf8(b.text), this);
-    aktion->setObjectName(QLatin1String(b.name));
-    setzeHinweis(aktion, QString::fromUtf8(b.hinweis));
-    aktion->setProperty("kategorie", QString::fromUtf8(b.kategorie));
-    setzeHilfe(aktion, b.hilfe);
-    const auto handler = b.handler;
-    connect(aktion, &QAction::triggered, this, [this, handler] { geschuetzt([this, handler] { (this->*handler)(); }); });
-    this->*b.aktion = aktion;
-    addAction(aktion);  // so that shortcuts work wherever the focus is in the window
-  }
-  // Qt's standard keys for the file commands; Ctrl+A and Ctrl+T are the game's own.
-  act_new->setShortcut(QKeySequence::New);
-  act_open->setShortcut(QKeySequence::Open);
-  act_save->setShortcut(QKeySequence::Save);
-  act_save_as->setShortcut(QKeySequence::SaveAs);
-  act_end->setShortcut(QKeySequence::Quit);
-  for (QAction* aktion : {act_new, act_open, act_save, act_save_as, act_end})
-    aktion->setShortcutContext(Qt::WindowShortcut);
-  act_play->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-  act_play->setShortcutContext(Qt::WindowShortcut);
-  act_hilfen->setCheckable(true);
-  act_tipp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-  act_tipp->setShortcutContext(Qt::WindowShortcut);
-}
-
-void Tfrm_main::erzeugeRibbon()
-{
-  rib_knobelfux = new Ribbon(this);
-  setzeHilfe(rib_knobelfux, Hilfethema::uebersicht);
-
-  auto* menue = new QMenu(this);
-  menue->setObjectName(QStringLiteral("rib_anwendungsmenue"));
-  auto* datei = menue->addMenu(QStringLiteral("&Datei"));
-  datei->addActions({act_new, act_open, act_save, act_save_as});
-  datei->addSection(QStringLiteral("Spiel des Tages"));
-  datei->addActions({act_tagesspiel, act_nummer, act_teilen});
-  datei->addSeparator();
-  datei->addAction(act_end);
-  auto* extras = menue->addMenu(QStringLiteral("&Extras"));
-  extras->addActions({act_play, act_options});
-  extras->addSection(QStringLiteral("Tipps"));
-  extras->addActions({act_hilfen, act_tipp});
-  extras->addSection(QStringLiteral("Auswertung"));
-  extras->addActions({act_statistik, act_rueckblick});
-  menue->addSeparator();
-  menue->addAction(act_end);
-  rib_knobelfux->setzeAnwendungsmenue(menue, QIcon(QStringLiteral(":/icons/menue.svg")));
-  auto* menueTaste = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F), this);
-  connect(menueTaste, &QShortcut::activated, rib_knobelfux->menueKnopf(), &QToolButton::showMenu);
-
-  rib_knobelfux->fuegeSchnellzugriffHinzu(kurz_spiel);
-  rib_knobelfux->fuegeSchnellzugriffHinzu(kurz_optionen);
-
-  const int dateiSeite = rib_knobelfux->neueSeite(QStringLiteral("&Datei"), QStringLiteral("Spielinformationen"),
-                                                 {act_new, act_open, act_save, act_save_as}, Hilfethema::uebersicht,
-                                                 QStringLiteral("rib_datei"));
-  rib_knobelfux->neueGruppe(dateiSeite, QStringLiteral("Spiel des Tages"), {act_tagesspiel, act_nummer, act_teilen},
-                            QStringLiteral("rib_tagesspiel"));
-  const int anwendung = rib_knobelfux->neueSeite(QStringLiteral("&Anwendung"), QStringLiteral("Extras"),
-                                                {act_play, act_options}, Hilfethema::spiel,
-                                                QStringLiteral("rib_anwendung"));
-  rib_knobelfux->neueGruppe(anwendung, QStringLiteral("Tipps"), {act_hilfen, act_tipp},
-                            QStringLiteral("rib_tipps"));
-  rib_knobelfux->neueGruppe(anwendung, QStringLiteral("Auswertung"), {act_statistik, act_rueckblick},
-                            QStringLiteral("rib_auswertung"));
-  rib_knobelfux->neueSeite(QStringLiteral("&Hilfe"), QStringLiteral("Hilfe"),
-                           {act_help, act_information}, Hilfethema::info, QStringLiteral("rib_hilfe"));
-  rib_knobelfux->zeigeSeite(2);
-  connect(rib_knobelfux, &Ribbon::hilfeGeklickt, this,
-          [this] { geschuetzt([this] { act_hilfeExecute(); }); });
-}
-
 void Tfrm_main::erzeugeBrett()
 {
   Panel = new BrettPanel(this);
@@ -213,6 +92,8 @@ void Tfrm_main::erzeugeBrett()
   flaeche_ = new Spielflaeche(Panel, tafel_, this);
   setzeHilfe(flaeche_->platzhalter(), Hilfethema::spiel);
 
+  rib_knobelfux = new Ribbon(this);
+  setzeHilfe(rib_knobelfux, Hilfethema::uebersicht);
   auto* mitte = new QWidget(this);
   auto* spalte = new QVBoxLayout(mitte);
   spalte->setContentsMargins(0, 0, 0, 0);
@@ -220,62 +101,82 @@ void Tfrm_main::erzeugeBrett()
   spalte->addWidget(rib_knobelfux);
   spalte->addWidget(flaeche_, 1);
   setCentralWidget(mitte);
-}
 
-void Tfrm_main::erzeugeStatusleiste()
-{
   statusleiste_ = new Statusleiste(this);
   setStatusBar(statusleiste_);
+}
+
+void Tfrm_main::erzeugeBefehle()
+{
+  datei_ = new Dateibefehle(partie_, this);
+  spiel_ = new Spielbefehle(partie_, *frage_, this, Panel, statusleiste_);
+  tag_ = new Tagesbefehle(partie_, *aufzeichnung_, *frage_, this, statusleiste_);
+  auswertung_ = new Auswertungsbefehle(partie_, *aufzeichnung_, *frage_, this);
+  hilfe_ = new Hilfebefehle(*frage_, this);
+  sitzung_ = new Sitzung(partie_, *aufzeichnung_, *frage_, this);
+  connect(spiel_, &Spielbefehle::hilfeAngefordert, hilfe_, &Hilfebefehle::zeige);
+  connect(spiel_, &Spielbefehle::hilfenGeschaltet, this, [this] { schreibeEinstellungen(); });
+  connect(sitzung_, &Sitzung::einstellungenSichern, this, &Tfrm_main::schreibeEinstellungen);
+  connect(sitzung_, &Sitzung::nebenfensterSchliessen, hilfe_, &Hilfebefehle::schliesseHilfe);
+  // Every command's shortcut works wherever the focus is in the window.
+  for (QObject* gruppe : {static_cast<QObject*>(datei_), static_cast<QObject*>(spiel_), static_cast<QObject*>(tag_),
+                          static_cast<QObject*>(auswertung_), static_cast<QObject*>(hilfe_)})
+    addActions(gruppe->findChildren<QAction*>(Qt::FindDirectChildrenOnly));
+}
+
+void Tfrm_main::erzeugeRibbon()
+{
+  auto* menue = new QMenu(this);
+  menue->setObjectName(QStringLiteral("rib_anwendungsmenue"));
+  auto* datei = menue->addMenu(QStringLiteral("&Datei"));
+  datei->addActions(datei_->dateiaktionen());
+  datei->addSection(QStringLiteral("Spiel des Tages"));
+  datei->addActions(tag_->aktionen());
+  datei->addSeparator();
+  datei->addAction(datei_->act_end);
+  auto* extras = menue->addMenu(QStringLiteral("&Extras"));
+  extras->addActions({spiel_->act_play, spiel_->act_options});
+  extras->addSection(QStringLiteral("Tipps"));
+  extras->addActions({spiel_->act_hilfen, spiel_->act_tipp});
+  extras->addSection(QStringLiteral("Auswertung"));
+  extras->addActions({auswertung_->act_statistik, auswertung_->act_rueckblick});
+  menue->addSeparator();
+  menue->addAction(datei_->act_end);
+  rib_knobelfux->setzeAnwendungsmenue(menue, QIcon(QStringLiteral(":/icons/menue.svg")));
+  auto* menueTaste = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F), this);
+  connect(menueTaste, &QShortcut::activated, rib_knobelfux->menueKnopf(), &QToolButton::showMenu);
+
+  rib_knobelfux->fuegeSchnellzugriffHinzu(spiel_->kurz_spiel);
+  rib_knobelfux->fuegeSchnellzugriffHinzu(spiel_->kurz_optionen);
+
+  const int dateiSeite = rib_knobelfux->neueSeite(QStringLiteral("&Datei"), QStringLiteral("Spielinformationen"),
+                                                 datei_->dateiaktionen(), Hilfethema::uebersicht,
+                                                 QStringLiteral("rib_datei"));
+  rib_knobelfux->neueGruppe(dateiSeite, QStringLiteral("Spiel des Tages"), tag_->aktionen(),
+                            QStringLiteral("rib_tagesspiel"));
+  const int anwendung = rib_knobelfux->neueSeite(QStringLiteral("&Anwendung"), QStringLiteral("Extras"),
+                                                {spiel_->act_play, spiel_->act_options}, Hilfethema::spiel,
+                                                QStringLiteral("rib_anwendung"));
+  rib_knobelfux->neueGruppe(anwendung, QStringLiteral("Tipps"), {spiel_->act_hilfen, spiel_->act_tipp},
+                            QStringLiteral("rib_tipps"));
+  rib_knobelfux->neueGruppe(anwendung, QStringLiteral("Auswertung"),
+                            {auswertung_->act_statistik, auswertung_->act_rueckblick}, QStringLiteral("rib_auswertung"));
+  rib_knobelfux->neueSeite(QStringLiteral("&Hilfe"), QStringLiteral("Hilfe"), {hilfe_->act_help, hilfe_->act_information},
+                           Hilfethema::info, QStringLiteral("rib_hilfe"));
+  rib_knobelfux->zeigeSeite(2);
+  connect(rib_knobelfux, &Ribbon::hilfeGeklickt, this, [this] { geschuetzt([this] { hilfe_->act_hilfeExecute(); }); });
 }
 
 void Tfrm_main::erzeugeKontextmenue()
 {
   pop_menu = new QMenu(this);
   pop_menu->setObjectName(QStringLiteral("pop_menu"));
-  pop_menu->addAction(act_play);
+  pop_menu->addAction(spiel_->act_play);
   pop_menu->addSeparator();
-  pop_menu->addActions({act_new, act_open, act_save});
+  pop_menu->addActions({datei_->act_new, datei_->act_open, datei_->act_save});
   Panel->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(Panel, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& wo) { pop_menu->popup(Panel->mapToGlobal(wo)); });
-}
-
-void Tfrm_main::erzeugeDialoge()
-{
-  dlg_optionen_ = new Tdlg_optionen(this);
-  dlg_spiel_ = new Tdlg_spiel(this);
-  const auto hilfe = [this](Hilfethema thema) { geschuetzt([this, thema] { AppHelp(static_cast<int>(thema)); }); };
-  connect(dlg_optionen_, &Tdlg_optionen::hilfeAngefordert, this, hilfe);
-  connect(dlg_spiel_, &Tdlg_spiel::hilfeAngefordert, this, hilfe);
-
-  // A Tipp that takes a while shows its progress; the game goes on computing meanwhile.
-  fortschritt_ = new QProgressDialog(QStringLiteral("Der Tipp wird berechnet …"), QStringLiteral("&Abbrechen"),
-                                     0, 1000, this);
-  fortschritt_->setObjectName(QStringLiteral("dlg_tipp"));
-  fortschritt_->setWindowTitle(QStringLiteral("Tipp"));
-  fortschritt_->setWindowModality(Qt::WindowModal);
-  fortschritt_->setAutoClose(false);
-  fortschritt_->setAutoReset(false);
-  fortschritt_->setMinimumDuration(std::numeric_limits<int>::max());  // shown by tippVerzug_ only
-  fortschritt_->reset();
-  tippVerzug_.setSingleShot(true);
-  tippVerzug_.setInterval(250);
-  connect(&tippVerzug_, &QTimer::timeout, fortschritt_, [this] { fortschritt_->open(); });
-  connect(fortschritt_, &QProgressDialog::canceled, &partie_, &Partie::brichTippAb);
-  connect(&partie_, &Partie::tippFortschritt, this, [this](int promille) {
-    if (fortschritt_->isVisible())
-      fortschritt_->setValue(promille);
-  });
-  connect(&partie_, &Partie::tippBeendet, this, [this] {
-    tippVerzug_.stop();
-    fortschritt_->hide();
-  });
-  connect(&partie_, &Partie::tippGefunden, this, [this](const kf::Ziffern& tipp) {
-    geschuetzt([this, &tipp] {
-      dlg_spiel_->setzeTipp(tipp, partie_.optionen().stellen());
-      act_spielExecute();
-    });
-  });
 }
 
 void Tfrm_main::FormCreate()
@@ -283,8 +184,17 @@ void Tfrm_main::FormCreate()
   KfAnwendung::setzeMelder([this](const QString& meldung) { AppException(meldung); });
   // Every hint of the application goes to the first panel of the status bar.
   qApp->installEventFilter(this);
-
   leseEinstellungen();
+}
+
+void Tfrm_main::nachDemStart(const Startwunsch& wunsch)
+{
+  sitzung_->nachDemStart(wunsch, std::exchange(einstellungsFehler_, QString()));
+}
+
+void Tfrm_main::beendeSofort()
+{
+  sitzung_->beendeSofort();
 }
 
 void Tfrm_main::showEvent(QShowEvent* ereignis)
@@ -302,6 +212,22 @@ void Tfrm_main::FormShow()
   sichtbarPlatzieren();  // now with the real frame
 }
 
+void Tfrm_main::closeEvent(QCloseEvent* ereignis)
+{
+  // The session is ending: what is on the board is in its recovery copy.
+  if (sitzung_->endet()) {
+    sitzung_->beendeSofort();
+    ereignis->accept();
+    return;
+  }
+  bool schliessen = true;
+  geschuetzt([&] { schliessen = sitzung_->schliesse(); });
+  if (schliessen)
+    ereignis->accept();
+  else
+    ereignis->ignore();
+}
+
 bool Tfrm_main::eventFilter(QObject* objekt, QEvent* ereignis)
 {
   if (ereignis->type() == QEvent::StatusTip) {  // eventHint
@@ -314,7 +240,7 @@ bool Tfrm_main::eventFilter(QObject* objekt, QEvent* ereignis)
     QWidget* w = objekt->isWidgetType() ? static_cast<QWidget*>(objekt) : QApplication::focusWidget();
     for (; w != nullptr; w = w->parentWidget()) {
       if (const int kontext = w->property("hilfeKontext").toInt(); kontext != 0) {
-        geschuetzt([this, kontext] { AppHelp(kontext); });
+        geschuetzt([this, kontext] { hilfe_->AppHelp(kontext); });
         return true;
       }
     }
@@ -336,7 +262,7 @@ void Tfrm_main::zeigeSpiel()
     Panel->setzeZeilen(spiel.zeile < spiel.zeilenImSpiel() ? static_cast<int>(spiel.zeile) : -1, -1);
   }
   statusleiste_->zeigeUhr(QString::fromStdString(spiel.uhrAnzeige));
-  zeigeSpielnummer();
+  statusleiste_->setToolTip(QStringLiteral("Spielnummer %1").arg(partie_.spielnummer()));
   zeigeHilfen();
   if (spiel.uhrLaeuft && !Timer.isActive())
     Timer.start();
@@ -348,7 +274,6 @@ void Tfrm_main::zeigeHilfen()
 {
   // Without hints the board and the status bar look exactly as they always have.
   const bool an = partie_.hilfen();
-  act_hilfen->setChecked(an);
   statusleiste_->zeigeMoeglich(an ? std::optional(partie_.moeglich()) : std::nullopt);
   Panel->markiere(an ? partie_.widersprueche() : std::vector<QString>{});
   Panel->markiereTipps(partie_.mitschrift().tippZeilen);
@@ -356,4 +281,89 @@ void Tfrm_main::zeigeHilfen()
   if (uebersicht)
     tafel_->zeige(*uebersicht);
   flaeche_->zeigeTafel(uebersicht.has_value());
+}
+
+void Tfrm_main::zeigeSpielart()
+{
+  const kf::Spielart& art = partie_.spielart();
+  QString titel = QStringLiteral("Knobelfux");
+  if (art.art == kf::Spielart::Art::tag)
+    titel += QStringLiteral(" – Spiel des Tages %1%2")
+                 .arg(QString::fromStdString(kf::deutschesDatum(art.tag)),
+                      art.uebung ? QStringLiteral(" (Übung)") : QString());
+  else if (art.art == kf::Spielart::Art::nummer)
+    titel += QStringLiteral(" – Spiel Nr. %1").arg(partie_.spielnummer());
+  setWindowTitle(titel);
+}
+
+void Tfrm_main::TimerTimer()
+{
+  partie_.tick();
+}
+
+void Tfrm_main::PanelDblClick()
+{
+  showMinimized();
+}
+
+void Tfrm_main::AppException(const QString& meldung)
+{
+  frage_->fehler(meldung + QStringLiteral(". Es ist ein Fehler in der Applikation aufgetreten."));
+}
+
+// ---------------------------------------------------------------------------------------
+// Settings and the window's place: read when it is made, written when they change and when
+// it closes.
+
+void Tfrm_main::leseEinstellungen()
+{
+  const auto gelesen = kf::einstellungen::lese();
+  const auto& w = gelesen.werte;
+  if (w.links || w.oben)
+    move(w.links.value_or(x()), w.oben.value_or(y()));
+  if (w.breite || w.hoehe)
+    resize(w.breite.value_or(width()), w.hoehe.value_or(height()));
+  sichtbarPlatzieren();
+  partie_.uebernimmEinstellungen(w.optionen, w.hilfen);
+  einstellungsFehler_ = gelesen.fehler;
+}
+
+void Tfrm_main::sichtbarPlatzieren()
+{
+  const QSize kleinste = minimumSizeHint().expandedTo(QSize(kBreite / 2, kHoehe / 2));
+  QScreen* bildschirm = QGuiApplication::screenAt(geometry().center());
+  if (bildschirm == nullptr)
+    bildschirm = QGuiApplication::primaryScreen();
+  if (bildschirm == nullptr)
+    return;
+  const QRect frei = bildschirm->availableGeometry();
+  // The frame counts too: before the first showing it is not known, so a title bar's worth.
+  QSize rand = frameGeometry().size() - size();
+  if (rand.height() <= 0)
+    rand = QSize(8, 2 * fontMetrics().height() + 8);
+  QSize groesse = size().expandedTo(kleinste).boundedTo(frei.size() - rand);
+  resize(groesse);
+  groesse += rand;
+  // At least the top left part, with the title bar, lies on the screen.
+  QPoint ecke = pos();
+  if (!frei.contains(geometry().center()) && !frei.intersects(QRect(ecke, QSize(100, 40))))
+    ecke = frei.center() - QPoint(groesse.width() / 2, groesse.height() / 2);
+  ecke.setX(std::clamp(ecke.x(), frei.left(), std::max(frei.left(), frei.right() - groesse.width())));
+  ecke.setY(std::clamp(ecke.y(), frei.top(), std::max(frei.top(), frei.bottom() - groesse.height())));
+  move(ecke);
+}
+
+void Tfrm_main::schreibeEinstellungen(bool leise)
+{
+  const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : QRect(pos(), size());
+  const kf::einstellungen::Werte w{normal.top(), normal.left(), normal.width(), normal.height(),
+                                   partie_.optionen(), partie_.hilfen()};
+  const QString fehler = kf::einstellungen::schreibe(w);
+  if (fehler.isEmpty())
+    return;
+  if (leise || einstellungsFehlerGezeigt_)
+    qWarning().noquote() << fehler;
+  else
+    frage_->fehler(fehler);
+  einstellungsFehlerGezeigt_ = einstellungsFehlerGezeigt_ || !leise;
 }

@@ -5,7 +5,6 @@
 
 #include "MainQuaz.h"
 #include "anwendung.h"
-#include "auswertungsprozess.h"
 #include "fehler.h"
 #include "hilfethema.h"
 #include "kommandozeile.h"
@@ -85,12 +84,6 @@ int main(int argc, char* argv[])
   for (int i = 0; i < argc; ++i)
     argumente << QString::fromLocal8Bit(argv[i]);
   const Startwunsch wunsch = leseKommandozeile(argumente);
-  if (wunsch.art == Startwunsch::Art::auswertung) {
-    KfAnwendung app(argc, argv);
-    Beendensignale signale;
-    QObject::connect(&signale, &Beendensignale::beenden, qApp, [] { QCoreApplication::exit(0); });
-    return fuehreAuswertungAus();
-  }
   if (wunsch.art != Startwunsch::Art::spielen) {
     const bool fehlerhaft = wunsch.art == Startwunsch::Art::fehler;
     if (!schreibeGanz(fehlerhaft ? stderr : stdout, wunsch.text.toUtf8()))
@@ -117,7 +110,6 @@ int main(int argc, char* argv[])
     splashZeit.start();
 
     auto frm_main = std::make_unique<Tfrm_main>();
-    frm_main->setzeAuswertungsprogramm(QCoreApplication::applicationFilePath());
 
     // The system ends the program: the game is kept for the next start, nobody is asked.
     QObject::connect(&signale, &Beendensignale::beenden, frm_main.get(), &Tfrm_main::beendeSofort);

@@ -1,26 +1,36 @@
 // SPDX-FileCopyrightText: 2026 Pragwerk
 // SPDX-License-Identifier: GPL-3.0-or-later
-// hilfebefehle.cpp: the main window's help requests and the info box.
-#include "MainQuaz.h"
+// hilfebefehle.cpp: help requests and the info box.
+#include "hilfebefehle.h"
 
-#include "hilfethema.h"
+#include "befehl.h"
 #include "info_dlg.h"
 #include "module.h"
+#include "rueckfrage.h"
 
+#include <QAction>
 #include <QApplication>
 
-void Tfrm_main::act_hilfeExecute()
+Hilfebefehle::Hilfebefehle(Fensterrueckfrage& frage, QWidget* fenster) : QObject(fenster), frage_(frage), fenster_(fenster)
 {
-  AppHelp(static_cast<int>(Hilfethema::uebersicht));
+  // clang-format off
+  act_help = macheBefehl(this, {"act_help", "&Hilfe", "Hilfe", "Hilfe |Hilfe aufrufen", "07-hilfe", Hilfethema::info}, [this] { act_hilfeExecute(); });
+  act_information = macheBefehl(this, {"act_information", "&Info...", "Hilfe", "Information |Information über das Programm", "06-info", Hilfethema::info}, [this] { act_infoExecute(); });
+  // clang-format on
 }
 
-void Tfrm_main::act_infoExecute()
+void Hilfebefehle::act_hilfeExecute()
 {
-  Tdlg_info dlg_info(this);
-  frage_->modal(dlg_info);
+  zeige(Hilfethema::uebersicht);
 }
 
-void Tfrm_main::schliesseHilfe()
+void Hilfebefehle::act_infoExecute()
+{
+  Tdlg_info dlg_info(fenster_);
+  frage_.modal(dlg_info);
+}
+
+void Hilfebefehle::schliesseHilfe()
 {
   if (hilfefenster_) {
     hilfefenster_->close();  // deletes itself
@@ -28,21 +38,21 @@ void Tfrm_main::schliesseHilfe()
   }
 }
 
-void Tfrm_main::AppHelp(qint64 anfrage)
+void Hilfebefehle::AppHelp(qint64 anfrage)
 {
   schliesseHilfe();
   QString grund;
   const auto hilfe = modul::lade<modul::Hilfefenster>(modul::kHilfe, "knobelfux_hilfefenster", grund);
   if (hilfe == nullptr) {
-    frage_->fehler(QStringLiteral("Die Hilfe kann nicht angezeigt werden: ") + grund);
+    frage_.fehler(QStringLiteral("Die Hilfe kann nicht angezeigt werden: ") + grund);
     return;
   }
   // While a modal dialog is open, the help belongs to it, or it could not be used.
   QWidget* besitzer = QApplication::activeModalWidget();
-  hilfefenster_ = hilfe(this, besitzer ? besitzer : this, anfrage);
+  hilfefenster_ = hilfe(fenster_, besitzer ? besitzer : fenster_, anfrage);
   if (!hilfefenster_) {
-    frage_->fehler(QStringLiteral("Die Hilfe kann nicht angezeigt werden: Die Hilfedatei "
-                                  "knobelfux.qhc fehlt oder ist beschädigt."));
+    frage_.fehler(QStringLiteral("Die Hilfe kann nicht angezeigt werden: Die Hilfedatei "
+                                 "knobelfux.qhc fehlt oder ist beschädigt."));
     return;
   }
   hilfefenster_->show();

@@ -49,10 +49,7 @@ Startwunsch leseKommandozeile(const QStringList& argumente)
   const QCommandLineOption tag(QStringLiteral("spiel-des-tages"), QStringLiteral("Beginnt mit dem Spiel des Tages."));
   const QCommandLineOption nummer(QStringLiteral("spielnummer"), QStringLiteral("Beginnt mit dem Spiel dieser Nummer."),
                                   QStringLiteral("Nummer"));
-  // The program's own: the Statistik or the Rückblick in a process of its own.
-  QCommandLineOption auswertung(QStringLiteral("auswertung"), QStringLiteral("Für Knobelfux selbst."));
-  auswertung.setFlags(QCommandLineOption::HiddenFromHelp);
-  parser.addOptions({hilfe, version, tag, nummer, auswertung});
+  parser.addOptions({hilfe, version, tag, nummer});
   parser.addPositionalArgument(QStringLiteral("Spieldatei"), QStringLiteral("Ein gespeichertes Spiel (.kfd)."));
 
   if (!parser.parse(argumente)) {
@@ -72,10 +69,6 @@ Startwunsch leseKommandozeile(const QStringList& argumente)
   if (parser.isSet(version)) {
     w.art = Startwunsch::Art::version;
     w.text = QStringLiteral("Knobelfux %1\n").arg(QCoreApplication::applicationVersion());
-    return w;
-  }
-  if (parser.isSet(auswertung)) {
-    w.art = Startwunsch::Art::auswertung;
     return w;
   }
   const QStringList dateien = parser.positionalArguments();

@@ -14,7 +14,7 @@
 #include <optional>
 
 struct Startwunsch {
-  enum class Art { spielen, hilfe, version, fehler, auswertung };  // auswertung: see auswertungsprozess.h
+  enum class Art { spielen, hilfe, version, fehler };
   Art art = Art::spielen;
   QString datei;                             // a saved game to open
   bool spielDesTages = false;

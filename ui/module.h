@@ -1,34 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Pragwerk
 // SPDX-License-Identifier: GPL-3.0-or-later
-// module.h: the windows that bring large libraries along – the Statistik and the Rückblick
-// (Qt Charts and the OpenGL stack it pulls in), the help (Qt Help with Qt Sql) – are shared
-// libraries of their own, loaded the first time a player opens one of them: a game that
-// never opens them never maps them. Each has one door, a C function by name.
+// module.h: a window that brings a large library along – the help (Qt Help with Qt Sql) – is a
+// shared library of its own, loaded the first time a player opens it: a game that never
+// opens it never maps it. It has one door, a C function by name.
 #pragma once
 
 #include <QString>
 #include <QtGlobal>
 
-class QDialog;
 class QWidget;
-class Fensterrueckfrage;
-namespace kf {
-struct Optionen;
-namespace statistik {
-class Speicher;
-struct Eintrag;
-}  // namespace statistik
-}  // namespace kf
 
 #define KNOBELFUX_MODUL_EXPORT Q_DECL_EXPORT
 
 namespace modul {
 
-// libknobelfux-auswertung: the Statistik window over `speicher`, and the Rückblick on a game.
-inline constexpr char kAuswertung[] = "knobelfux-auswertung";
-using Statistikfenster = QDialog* (*)(kf::statistik::Speicher& speicher, Fensterrueckfrage& frage,
-                                      const kf::Optionen& optionen, QWidget* eltern);
-using Rueckblickfenster = QDialog* (*)(const kf::statistik::Eintrag& spiel, QWidget* eltern);
 // libknobelfux-hilfe: the help window at the topic of a request, owned by `besitzer`; the
 // collection stays open with `programm`. Nothing when the collection is missing or damaged.
 inline constexpr char kHilfe[] = "knobelfux-hilfe";

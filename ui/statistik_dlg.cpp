@@ -12,12 +12,8 @@
 #include "rueckblick_dlg.h"
 #include "tabellenzelle.h"
 #include "teilen.h"
+#include "verteilung.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
@@ -29,7 +25,6 @@
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -119,14 +114,7 @@ Tdlg_statistik::Tdlg_statistik(kf::statistik::Speicher& speicher, Fensterrueckfr
   // One stop for Tab: the arrows walk the cells, Tab goes on to the next part of the window.
   werte_->setTabKeyNavigation(false);
 
-  diagramm_ = new QChart();
-  diagramm_->setTitle(QStringLiteral("Zeilen bis zum Sieg – Anteil der Siege in %"));
-  diagramm_->legend()->setAlignment(Qt::AlignBottom);
-  ansicht_ = new QChartView(diagramm_, this);
-  ansicht_->setObjectName(QStringLiteral("chv_verteilung"));
-  ansicht_->setRenderHint(QPainter::Antialiasing);
-  ansicht_->setMinimumSize(420, 300);
-  ansicht_->setFocusPolicy(Qt::NoFocus);  // a picture: nothing to do there with the keys
+  diagramm_ = new Verteilungsdiagramm(this);
 
   leer_ = new QLabel(this);
   leer_->setObjectName(QStringLiteral("lbl_leer"));
@@ -179,7 +167,7 @@ Tdlg_statistik::Tdlg_statistik(kf::statistik::Speicher& speicher, Fensterrueckfr
   links->addWidget(tag_);
   links->addStretch(1);
   mitte->addLayout(links);
-  mitte->addWidget(ansicht_, 1);
+  mitte->addWidget(diagramm_, 1);
   auto* spalte = new QVBoxLayout(this);
   spalte->addLayout(oben);
   spalte->addLayout(mitte, 3);
@@ -204,15 +192,6 @@ Tdlg_statistik::Tdlg_statistik(kf::statistik::Speicher& speicher, Fensterrueckfr
   connect(rueckblick_, &QPushButton::clicked, this, [this] { zeigeRueckblick(spiele_->currentRow()); });
   connect(exportKnopf, &QPushButton::clicked, this, [this] { exportiere(); });
   connect(zurueck, &QPushButton::clicked, this, [this] { setzeZurueck(); });
-  // The store is opened here, on the window's thread: a damaged or foreign file is set aside
-  // and an older layout brought up to date once, with its notice; the readers only read.
-  try {
-    speicher_.oeffneVorab();
-  } catch (const kf::Fehler&) {
-    // the reading tells what is wrong
-  }
-  if (const kf::statistik::Stoerung hinweis = speicher_.nimmHinweis())
-    frage_.fehler(hinweis.text);
   lade();
 }
 
@@ -310,84 +289,27 @@ void Tdlg_statistik::zeigeWerte(const kf::statistik::Uebersicht& u)
 
 void Tdlg_statistik::zeigeVerteilung(const kf::statistik::Uebersicht& u)
 {
-  diagramm_->removeAllSeries();
-  for (QAbstractAxis* achse : diagramm_->axes()) {
-    diagramm_->removeAxis(achse);  // hands the axis back to us
-    delete achse;
-  }
-
   const kf::Optionen art = vergleichsgruppen().at(static_cast<std::size_t>(std::max(0, aufbau_->currentIndex())));
-  const auto& loeser = kf::loeserVerteilung(art.aufbau());
   const int bis = art.zeilen();
-  auto* reihe = new QBarSeries();
-  double hoechster = 0;
-  const auto satz = [&](const QString& name, const std::map<int, int>& verteilung, const QColor& farbe) {
-    int summe = 0;
+  const auto reihe = [bis](const QString& name, const std::map<int, int>& verteilung, const QColor& farbe) {
+    Verteilungsdiagramm::Reihe r{name, farbe, std::vector<int>(static_cast<std::size_t>(bis), 0), true};
     for (const auto& [zeilen, n] : verteilung)
-      summe += n;
-    auto* s = new QBarSet(name);
-    s->setColor(farbe);
-    for (int zeilen = 1; zeilen <= bis; ++zeilen) {
-      const auto it = verteilung.find(zeilen);
-      const double anteil = summe == 0 || it == verteilung.end() ? 0.0 : 100.0 * it->second / summe;
-      hoechster = std::max(hoechster, anteil);
-      *s << anteil;
-    }
-    reihe->append(s);
+      if (zeilen >= 1 && zeilen <= bis)
+        r.anzahlen[static_cast<std::size_t>(zeilen - 1)] = n;
+    return r;
   };
-  const auto siege = [](int n) { return n == 1 ? QStringLiteral("1 Sieg") : QStringLiteral("%1 Siege").arg(n); };
   // From the palette: the player's own wins in the highlight, those with help the highlight
   // halfway to the text, the solver a grey between ground and text.
   const QPalette p = palette();
-  satz(QStringLiteral("Ohne Hilfe (%1)").arg(siege(u.ohneHilfe.gewonnen)), u.ohneHilfe.verteilung,
-       p.color(QPalette::Highlight));
-  satz(QStringLiteral("Mit Hilfe (%1)").arg(siege(u.mitHilfe.gewonnen)), u.mitHilfe.verteilung,
-       mische(p.color(QPalette::Highlight), p.color(QPalette::WindowText), 0.5));
-  satz(QStringLiteral("Löser"), loeser, mische(p.color(QPalette::Window), p.color(QPalette::WindowText), 0.45));
-  diagramm_->addSeries(reihe);
-
-  QStringList kategorien;
-  for (int zeilen = 1; zeilen <= bis; ++zeilen)
-    kategorien << QString::number(zeilen);
-  auto* x = new QBarCategoryAxis();
-  x->append(kategorien);
-  x->setTitleText(QStringLiteral("Zeilen"));
-  diagramm_->addAxis(x, Qt::AlignBottom);
-  reihe->attachAxis(x);
-  auto* y = new QValueAxis();
-  const double oben = std::max(10.0, std::ceil(hoechster / 10.0) * 10.0);
-  y->setRange(0, oben);
-  y->setLabelFormat(QStringLiteral("%d %%"));
-  y->setTickCount(static_cast<int>(oben / 10.0) + 1);
-  diagramm_->addAxis(y, Qt::AlignLeft);
-  reihe->attachAxis(y);
-  faerbeDiagramm();
-  // Never so narrow that Qt Charts cuts the row numbers to "...": every category gets the
-  // widest number and some room, beside the percentages and the chart's margins.
-  const QFontMetrics zahlen(x->labelsFont());
-  const int proZeile = zahlen.horizontalAdvance(QString::number(bis)) + 2 * zahlen.averageCharWidth();
-  const int rand = QFontMetrics(y->labelsFont()).horizontalAdvance(QStringLiteral("100 %")) + 100;
-  ansicht_->setMinimumWidth(std::max(420, rand + bis * proZeile));
-}
-
-void Tdlg_statistik::faerbeDiagramm()
-{
-  // Qt Charts paints in a light theme of its own; the window's palette is taken instead.
-  const QPalette p = palette();
-  const QColor grund = p.color(QPalette::Window);
-  const QColor text = p.color(QPalette::WindowText);
-  diagramm_->setBackgroundBrush(grund);
-  diagramm_->setBackgroundPen(QPen(mische(grund, text, 0.25)));
-  diagramm_->setPlotAreaBackgroundVisible(false);
-  diagramm_->setTitleBrush(text);
-  diagramm_->legend()->setLabelColor(text);
-  ansicht_->setBackgroundBrush(grund);
-  for (QAbstractAxis* achse : diagramm_->axes()) {
-    achse->setLabelsColor(text);
-    achse->setTitleBrush(text);
-    achse->setLinePenColor(mische(grund, text, 0.5));
-    achse->setGridLineColor(mische(grund, text, 0.18));
-  }
+  diagramm_->zeige(bis, {reihe(QStringLiteral("Ohne Hilfe"), u.ohneHilfe.verteilung, p.color(QPalette::Highlight)),
+                         reihe(QStringLiteral("Mit Hilfe"), u.mitHilfe.verteilung,
+                               mische(p.color(QPalette::Highlight), p.color(QPalette::WindowText), 0.5)),
+                         reihe(QStringLiteral("Löser"), kf::loeserVerteilung(art.aufbau()),
+                               mische(p.color(QPalette::Window), p.color(QPalette::WindowText), 0.45))});
+  // The solver's figures are games over every secret, not wins of the player's.
+  auto reihen = diagramm_->reihen();
+  reihen.back().siegeInDerLegende = false;
+  diagramm_->zeige(bis, std::move(reihen));
 }
 
 void Tdlg_statistik::changeEvent(QEvent* ereignis)
@@ -433,30 +355,55 @@ void Tdlg_statistik::zeigeRueckblick(int zeile)
   frage_.modal(dlg);
 }
 
+void Tdlg_statistik::arbeite(std::function<void(kf::statistik::Speicher&)> was, const QString& wofuer,
+                             std::function<void()> danach)
+{
+  arbeit_ = arbeiter_.starte(
+      [datei = speicher_.datei(), was = std::move(was)](const Auftraege::Lauf&) -> QString {
+        kf::statistik::Speicher speicher(datei);
+        try {
+          was(speicher);
+        } catch (const kf::Fehler& e) {
+          return QString::fromUtf8(e.what());
+        }
+        return {};
+      },
+      [this, wofuer, danach = std::move(danach)](const QString& fehler) {
+        arbeit_ = 0;
+        if (!fehler.isEmpty())
+          frage_.fehler(fehler + wofuer);
+        danach();
+      },
+      {}, Auftraege::Bindung::frei);
+}
+
 void Tdlg_statistik::exportiere()
 {
+  if (arbeitet())
+    return;
   const QString vorschlag = QDir(dokumentenOrdner()).filePath(QStringLiteral("knobelfux-statistik.csv"));
   QString datei = frage_.exportDatei(vorschlag);
   if (datei.isEmpty())
     return;
   if (!datei.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
     datei += QLatin1String(".csv");
-  try {
-    speicher_.exportiere(datei);
-  } catch (const kf::Fehler& e) {
-    frage_.fehler(QString::fromUtf8(e.what()) + QStringLiteral(" Die Statistik wurde nicht exportiert."));
-  }
+  leer_->setText(QStringLiteral("Die Statistik wird exportiert …"));
+  arbeite([datei](kf::statistik::Speicher& s) { s.exportiere(datei); },
+          QStringLiteral(" Die Statistik wurde nicht exportiert."), [this] {
+            if (gezeigt_)
+              zeige(*gezeigt_);
+            else
+              leer_->clear();
+          });
 }
 
 void Tdlg_statistik::setzeZurueck()
 {
-  if (!frage_.jaNeinVorsichtig(QStringLiteral("Soll die ganze Statistik gelöscht werden? Alle aufgezeichneten Spiele "
-                                    "gehen verloren.")))
+  if (arbeitet())
     return;
-  try {
-    speicher_.setzeZurueck();
-  } catch (const kf::Fehler& e) {
-    frage_.fehler(QString::fromUtf8(e.what()) + QStringLiteral(" Die Statistik wurde nicht zurückgesetzt."));
-  }
-  lade();
+  if (!frage_.jaNeinVorsichtig(QStringLiteral("Soll die ganze Statistik gelöscht werden? Alle aufgezeichneten Spiele "
+                                              "gehen verloren.")))
+    return;
+  arbeite([](kf::statistik::Speicher& s) { s.setzeZurueck(); }, QStringLiteral(" Die Statistik wurde nicht zurückgesetzt."),
+          [this] { lade(); });
 }

@@ -11,6 +11,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -18,8 +19,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
-class QChart;
-class QChartView;
+class Verteilungsdiagramm;
 
 class Tdlg_statistik : public QDialog {
   Q_OBJECT
@@ -35,16 +35,24 @@ public:
   QComboBox* aufbau() const { return aufbau_; }
   QTableWidget* werteTabelle() const { return werte_; }
   QTableWidget* spieleTabelle() const { return spiele_; }
-  QChart* diagramm() const { return diagramm_; }
+  Verteilungsdiagramm* diagramm() const { return diagramm_; }
   const std::vector<kf::statistik::Eintrag>& letzte() const { return letzte_; }
 
   // The figures are read on a thread of their own, with a connection of its own, so that
-  // the window stands at once whatever the store holds; until they come it says so. One
-  // reading at a time: a group chosen meanwhile is read after it.
+  // the window stands at once whatever the store holds – opening it, bringing an older
+  // layout up to date and taking in games that wait happen there too; until they come it
+  // says so. One reading at a time: a group chosen meanwhile is read after it.
   bool liest() const { return liest_; }
   // Waits for them, at most `millisekunden`, events going on meanwhile; false if they did
   // not come.
   bool warteAufWerte(int millisekunden = 10000);
+  // An export or a reset runs (in the background too).
+  bool arbeitet() const { return arbeit_ != 0; }
+  bool warteAufArbeit(int millisekunden = 10000)
+  {
+    arbeiter_.warte(millisekunden);
+    return !arbeitet();
+  }
 
   // The commands of its buttons.
   void zeigeRueckblick(int zeile);
@@ -76,22 +84,25 @@ private:
   void zeige(const Gelesen& g);
   void zeigeWerte(const kf::statistik::Uebersicht& u);
   void zeigeVerteilung(const kf::statistik::Uebersicht& u);
-  void faerbeDiagramm();
   void zeigeLetzte();
+  // Runs `was` with a store of its own in the background; its German error, if any, is
+  // shown with `wofuer` after it; `danach` runs once it is done.
+  void arbeite(std::function<void(kf::statistik::Speicher&)> was, const QString& wofuer, std::function<void()> danach);
 
   kf::statistik::Speicher& speicher_;
   Fensterrueckfrage& frage_;
   QComboBox* aufbau_ = nullptr;
   QTableWidget* werte_ = nullptr;
   QTableWidget* spiele_ = nullptr;
-  QChart* diagramm_ = nullptr;
-  QChartView* ansicht_ = nullptr;
+  Verteilungsdiagramm* diagramm_ = nullptr;
   QLabel* leer_ = nullptr;
   QLabel* tag_ = nullptr;  // the figures of the game of the day
   QPushButton* rueckblick_ = nullptr;
   std::vector<kf::statistik::Eintrag> letzte_;
   std::optional<Gelesen> gezeigt_;  // the last figures read, for a change of colours
   Auftraege leser_;
+  Auftraege arbeiter_;
+  Auftraege::Kennung arbeit_ = 0;
   bool liest_ = false;    // the figures on show are not those of the chosen group yet
   bool laeuft_ = false;   // a reading runs
   bool nochmal_ = false;  // and another group was chosen, or the store changed, meanwhile

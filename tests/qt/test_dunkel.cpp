@@ -7,17 +7,14 @@
 #include "info_dlg.h"
 #include "rueckblick_dlg.h"
 #include "statistik_dlg.h"
+#include "verteilung.h"
 
 #include <QAbstractButton>
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QGraphicsTextItem>
 #include <QHash>
 #include <QLabel>
-#include <QLegend>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
@@ -170,24 +167,25 @@ TEST_F(Dunkel, EveryWindowKeepsItsTextReadable)
   ASSERT_TRUE(statistik.warteAufWerte());
   statistik.show();
   pruefeTexte(&statistik, "statistik");
-  // The chart takes the window's ground, and no axis label is cut to "...".
-  auto* ansicht = statistik.findChild<QChartView*>("chv_verteilung");
+  // The chart takes the window's ground, and every label has its room: the chart is never
+  // smaller than what its labels need, in the smallest window and with a larger font.
+  auto* ansicht = statistik.diagramm();
   ASSERT_NE(ansicht, nullptr);
   const Befund diagramm = lies(ansicht->grab().toImage(), ansicht->rect());
   EXPECT_LT(kontrast(diagramm.grund, dunklePalette().color(QPalette::Window)), 1.2) << diagramm.grund.name().toStdString();
   EXPECT_GE(diagramm.verhaeltnis, 7.0);
-  // Also in the smallest window the statistics can be given.
-  for (const QSize groesse : {statistik.size(), statistik.minimumSizeHint()}) {
-    statistik.resize(groesse);
-    QApplication::processEvents();
-    QStringList beschriftungen;
-    for (QGraphicsItem* teil : ansicht->scene()->items())
-      if (auto* beschriftung = dynamic_cast<QGraphicsTextItem*>(teil); beschriftung && beschriftung->isVisible())
-        beschriftungen << beschriftung->toPlainText();
-    EXPECT_TRUE(beschriftungen.contains("15") && beschriftungen.contains("50 %")) << beschriftungen.join('|').toStdString();
-    EXPECT_FALSE(beschriftungen.join(' ').contains(u'…') || beschriftungen.join(' ').contains("..."))
-        << groesse.width() << "x" << groesse.height() << ": " << beschriftungen.join('|').toStdString();
+  for (const int punkte : {0, 4}) {
+    QFont gross = statistik.font();
+    gross.setPointSize(gross.pointSize() + punkte);
+    statistik.setFont(gross);
+    for (const QSize groesse : {statistik.size(), statistik.minimumSizeHint()}) {
+      statistik.resize(groesse);
+      QApplication::processEvents();
+      EXPECT_GE(ansicht->width(), ansicht->minimumSizeHint().width()) << groesse.width() << "x" << groesse.height();
+      EXPECT_GE(ansicht->height(), ansicht->minimumSizeHint().height()) << groesse.width() << "x" << groesse.height();
+    }
   }
+  statistik.setFont(QFont());
 
   Tdlg_rueckblick rueckblick(speicher.letzte(1).at(0), fenster.get());
   rueckblick.show();

@@ -1,14 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Pragwerk
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Statistik and Rückblick windows, opened through their commands.
-#include "auswertungsprozess.h"
+#include "verteilung.h"
 #include "fenster.h"
 #include "rueckblick_dlg.h"
 #include "statistik_dlg.h"
 
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QProcess>
@@ -112,19 +109,18 @@ TEST_F(StatistikFenster, StatistikShowsTheSetupOnTheBoardWithAndWithoutHelp)
     EXPECT_EQ(text(w, 5, 1), "–");
 
     // The rows to a win beside the solver's own.
-    const auto reihen = dlg.diagramm()->series();
-    if (reihen.size() != 1)
-      return ADD_FAILURE() << "no chart", 0;
-    const auto saetze = static_cast<QBarSeries*>(reihen[0])->barSets();
-    if (saetze.size() != 3)
-      return ADD_FAILURE() << "three bar sets", 0;
-    EXPECT_EQ(saetze[0]->count(), 12);
-    EXPECT_DOUBLE_EQ(saetze[0]->at(3), 100.0);
-    EXPECT_EQ(saetze[2]->label(), "Löser");
+    const auto& reihen = dlg.diagramm()->reihen();
+    if (reihen.size() != 3)
+      return ADD_FAILURE() << "three series", 0;
+    EXPECT_EQ(dlg.diagramm()->zeilen(), 12);
+    EXPECT_DOUBLE_EQ(reihen[0].anteil(4), 100.0);
+    EXPECT_EQ(reihen[2].name, "Löser");
     double loeser = 0;
-    for (int i = 0; i < saetze[2]->count(); ++i)
-      loeser += saetze[2]->at(i);
+    for (int z = 1; z <= 12; ++z)
+      loeser += reihen[2].anteil(z);
     EXPECT_NEAR(loeser, 100.0, 1e-9);
+    // What a screen reader hears of a bar.
+    EXPECT_EQ(dlg.diagramm()->zellText(4, 0), "Ohne Hilfe, 4 Zeilen: 1 Sieg, 100 %");
 
     QTableWidget* spiele = dlg.spieleTabelle();
     if (spiele->rowCount() != 2)
@@ -189,13 +185,16 @@ TEST_F(StatistikFenster, ExportAndResetFromTheStatistikWindow)
     auto& dlg = static_cast<Tdlg_statistik&>(d);
     frage->dateien = {datei};
     dlg.findChild<QPushButton*>("btn_export")->click();
+    EXPECT_TRUE(dlg.warteAufArbeit()) << "written in the background";
 
     frage->antworten = {false};
     dlg.findChild<QPushButton*>("btn_zuruecksetzen")->click();
+    EXPECT_TRUE(dlg.warteAufArbeit());
     EXPECT_TRUE(dlg.warteAufWerte());
     EXPECT_EQ(dlg.spieleTabelle()->rowCount(), 1) << "No keeps every game";
     frage->antworten = {true};
     dlg.findChild<QPushButton*>("btn_zuruecksetzen")->click();
+    EXPECT_TRUE(dlg.warteAufArbeit());
     EXPECT_TRUE(dlg.warteAufWerte());
     EXPECT_EQ(dlg.spieleTabelle()->rowCount(), 0);
     EXPECT_EQ(text(dlg.werteTabelle(), 0, 0), "0");
@@ -335,10 +334,8 @@ TEST_F(StatistikFenster, TheChartsLegendCountsOneSiegAndTwoSiege)
   const auto legende = [&] {
     QStringList namen;
     amDialog("dlg_statistik", [&](QDialog& dlg) {
-      const auto reihen = static_cast<Tdlg_statistik&>(dlg).diagramm()->series();
-      if (reihen.size() == 1)
-        for (const QBarSet* satz : static_cast<QBarSeries*>(reihen[0])->barSets())
-          namen << satz->label();
+      for (const auto& reihe : static_cast<Tdlg_statistik&>(dlg).diagramm()->reihen())
+        namen << reihe.legende();
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     });
     fenster->activateWindow();
@@ -385,6 +382,7 @@ TEST(Rueckblick, ClosedByEscapeWhileTheSolverCounts)
 TEST_F(StatistikFenster, RueckblickOfTheLastFinishedGame)
 {
   z().act_rueckblick()->trigger();
+  ASSERT_TRUE(z().warteAufAuswertung());
   EXPECT_EQ(frage->informationen, std::vector<QString>{"Es gibt noch kein beendetes Spiel für einen Rückblick."});
 
   spieleBekanntesSpiel();
@@ -414,6 +412,7 @@ TEST_F(StatistikFenster, RueckblickOfTheLastFinishedGame)
     return int(QDialog::Rejected);
   });
   z().act_rueckblick()->trigger();
+  ASSERT_TRUE(z().warteAufAuswertung());
   EXPECT_EQ(frage->dialogNamen.back(), "dlg_rueckblick");
 }
 
@@ -454,6 +453,7 @@ TEST_F(BeschaedigteStatistik, TheGameGoesOnAndThePlayerIsToldOnce)
 TEST_F(BeschaedigteStatistik, TheRueckblickOfAnEarlierRunTellsOfADamagedFile)
 {
   z().act_rueckblick()->trigger();
+  ASSERT_TRUE(z().warteAufAuswertung());
   ASSERT_EQ(frage->fehlerMeldungen.size(), 1u);
   EXPECT_TRUE(frage->fehlerMeldungen[0].contains("beiseitegelegt")) << frage->fehlerMeldungen[0].toStdString();
   ASSERT_EQ(frage->informationen.size(), 1u);
@@ -556,127 +556,40 @@ TEST_F(FeindlicheStatistik, StatistikAndRueckblickShowTheGoodGameAndSaySoOfTheRe
     return int(QDialog::Rejected);
   });
   z().act_rueckblick()->trigger();
+  ASSERT_TRUE(z().warteAufAuswertung());
   EXPECT_EQ(frage->dialogNamen.back(), "dlg_rueckblick");
   EXPECT_TRUE(frage->fehlerMeldungen.empty());
 }
 
 
-// The Statistik and the Rückblick in a process of their own: the program started again.
-class AuswertungImProzess : public StatistikFenster {
-protected:
-  QProcess* prozess() { return fenster->findChild<QProcess*>("auswertung"); }
-
-  // A stand-in for the program: a shell script.
-  QString skript(const QByteArray& text)
-  {
-    const QString datei = ordner.filePath("programm");
-    QFile f(datei);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\n" + text + "\n");
-    f.close();
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return datei;
-  }
-
-  QTemporaryDir ordner;
-};
-
-TEST_F(AuswertungImProzess, TheStatistikRunsApartAndTheGameTakesNoInputMeanwhile)
+// A modal dialog of the game's window: while the Statistik is open the game takes no key;
+// its reading takes the games that waited beside the store in; afterwards the game does
+// take keys again.
+TEST_F(StatistikFenster, TheStatistikIsAModalDialogOfTheGame)
 {
-  spieleBekanntesSpiel();  // waits beside the store: nothing of SQLite here
+  spieleBekanntesSpiel();  // waits beside the store: nothing of SQLite yet
   const QString warteliste = kf::statistik::Speicher::standardDatei() + ".warteliste";
   ASSERT_TRUE(QFile::exists(warteliste));
-  fenster->setzeAuswertungsprogramm(QStringLiteral(KNOBELFUX_PROGRAMM));
-
+  frage->echteDialoge = true;
   const std::size_t dialoge = frage->dialogNamen.size();
   bool gesperrt = false;
-  QTimer::singleShot(0, [&] {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return prozess() && prozess()->property("gezeigt").toBool(); }, 20000));
-    // Its reading took the waiting game into the store.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(warteliste); }, 10000));
-    // A key to the game's window does nothing while the Statistik is open.
+  amDialog("dlg_statistik", [&](QDialog& dlg) {
+    EXPECT_TRUE(dlg.isModal());
+    EXPECT_FALSE(QFile::exists(warteliste)) << "the reading took the waiting game in";
     QTest::keyClick(fenster.get(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(fenster.get(), Qt::Key_T, Qt::ControlModifier);
-    gesperrt = frage->dialogNamen.size() == dialoge && !spielDialog->isVisible();
-    prozess()->terminate();  // what closing it does, from here
+    gesperrt = frage->dialogNamen.size() == dialoge + 1 && !spielDialog->isVisible();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   });
-  QTest::keyClick(fenster.get(), Qt::Key_A, Qt::AltModifier);  // the tab Anwendung
   z().act_statistik()->trigger();
   EXPECT_TRUE(gesperrt);
-  EXPECT_EQ(prozess(), nullptr);
-  EXPECT_TRUE(frage->fehlerMeldungen.empty()) << frage->fehlerMeldungen.front().toStdString();
   EXPECT_EQ(kf::statistik::Speicher(kf::statistik::Speicher::standardDatei()).anzahl(), 1U);
 
-  // And afterwards it does again.
+  frage->echteDialoge = false;
   frage->dialoge.push_back([](QDialog&) { return int(QDialog::Rejected); });
   fenster->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
   QTest::keyClick(fenster.get(), Qt::Key_A, Qt::ControlModifier);
-  ASSERT_EQ(frage->dialogNamen.size(), dialoge + 1);
-  EXPECT_EQ(frage->dialogNamen.back(), "dlg_spiel");
-}
-
-TEST_F(AuswertungImProzess, WhereTheProgramCannotRunItIsShownHereAndACrashIsTold)
-{
-  spieleBekanntesSpiel();
-  const std::size_t dialoge = frage->dialogNamen.size();
-  fenster->setzeAuswertungsprogramm(ordner.filePath("fehlt"));
-  frage->dialoge.push_back([](QDialog& d) {
-    EXPECT_EQ(d.objectName(), "dlg_statistik");
-    return int(QDialog::Rejected);
-  });
-  z().act_statistik()->trigger();
-  ASSERT_EQ(frage->dialogNamen.size(), dialoge + 1);
-
-  fenster->setzeAuswertungsprogramm(skript("kill -SEGV $$"));
-  z().act_rueckblick()->trigger();
-  ASSERT_EQ(frage->fehlerMeldungen.size(), 1U);
-  EXPECT_EQ(frage->fehlerMeldungen[0], "Der Rückblick wurde unerwartet beendet.");
-  EXPECT_EQ(frage->dialogNamen.size(), dialoge + 1);
-}
-
-TEST_F(AuswertungImProzess, TheClipboardOfTheOtherProcessStaysWithTheGame)
-{
-  // "Ergebnis teilen" in the Rückblick over there: its text must outlive that process.
-  fenster->setzeAuswertungsprogramm(skript("read auftrag; echo gezeigt; echo ablage $(printf '%s' 'Knobelfux 4/12 ●●○○' | base64 -w0)"));
-  QGuiApplication::clipboard()->clear();
-  z().act_rueckblick()->trigger();
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), "Knobelfux 4/12 ●●○○");
-}
-
-TEST(Auswertungsauftrag, TheOrderReadsBackWholeAndNothingElseReadsAsOne)
-{
-  Auswertungsauftrag a;
-  a.art = Auswertungsauftrag::Art::rueckblick;
-  a.datei = QStringLiteral("/tmp/ä b/statistik.sqlite");
-  a.optionen = {12, 4, true, false};
-  a.ueber = QRect(-20, 30, 473, 648);
-  a.fenster = 0x1c00007;
-  kf::statistik::Eintrag e;
-  e.ende = QDateTime(QDate(2026, 12, 17), QTime(16, 22, 5));
-  e.optionen = a.optionen.ohneUhr();
-  e.ergebnis = kf::statistik::Ergebnis::gewonnen;
-  e.sekunden = 33;
-  e.geheim = {1, 2, 3, 4, 0, 0};
-  e.zeilen = {{{5, 6, 7, 8, 0, 0}, {0, 0}}, {{1, 2, 3, 4, 0, 0}, {0, 4}}};
-  a.spiel = e;
-
-  const auto b = Auswertungsauftrag::ausText(a.alsText());
-  ASSERT_TRUE(b);
-  EXPECT_EQ(b->art, a.art);
-  EXPECT_EQ(b->datei, a.datei);
-  EXPECT_EQ(b->optionen, a.optionen);
-  EXPECT_EQ(b->ueber, a.ueber);
-  EXPECT_EQ(b->fenster, a.fenster);
-  ASSERT_TRUE(b->spiel);
-  EXPECT_EQ(b->spiel->ende, e.ende);
-  EXPECT_EQ(b->spiel->geheim, e.geheim);
-  EXPECT_EQ(b->spiel->zeilen.size(), 2U);
-
-  for (const QByteArray& falsch : {QByteArray(), QByteArray("{}"), QByteArray("gezeigt"),
-                                   a.alsText().replace("rueckblick", "loeschen"),
-                                   a.alsText().replace("\"ziffern\":4", "\"ziffern\":5")})
-    EXPECT_FALSE(Auswertungsauftrag::ausText(falsch)) << falsch.toStdString();
+  EXPECT_EQ(frage->dialogNamen.back(), "dlg_spiel") << "afterwards the game takes keys again";
 }
 
 }  // namespace

@@ -335,7 +335,7 @@ TEST_F(Tipps, ASavedGameWithContradictingRowsIsReportedWhileHintsAreOn)
   const QString falsch = ordner.filePath("falsch.kfd");
   kf::datei::schreibeSpiel(falsch, gespeichert);
 
-  fenster->oeffneBeimStart(kaputt);
+  z().partie().oeffneDatei(kaputt);
   EXPECT_TRUE(frage->fehlerMeldungen.empty()) << "nothing is said without hints";
   EXPECT_EQ(z().spiel().zeile, 2u);
 
@@ -345,14 +345,14 @@ TEST_F(Tipps, ASavedGameWithContradictingRowsIsReportedWhileHintsAreOn)
                                        "„Spiel 0“ bis „Spiel 1“. Die Datei ist beschädigt.");
   EXPECT_EQ(moeglich()->text(), "Keine Zahl möglich");
 
-  fenster->oeffneBeimStart(falsch);
+  z().partie().oeffneDatei(falsch);
   ASSERT_EQ(frage->fehlerMeldungen.size(), 2u);
   EXPECT_EQ(frage->fehlerMeldungen[1], "Die Bewertung in „Spiel 1“ passt nicht zur gesuchten Zahl dieses "
                                        "Spielstands. Die Datei ist beschädigt.");
   EXPECT_EQ(z().spiel().zeile, 2u) << "the game is loaded all the same";
 
   // Tipp has nothing to suggest for the first file.
-  fenster->oeffneBeimStart(kaputt);
+  z().partie().oeffneDatei(kaputt);
   tipp();
   EXPECT_EQ(frage->fehlerMeldungen.back(), "Es gibt keinen Tipp: Keine Zahl passt zu allen Zeilen. Der Spielstand ist beschädigt.");
 }

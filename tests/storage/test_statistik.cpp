@@ -4,7 +4,6 @@
 #include "dateien.h"
 #include "statistik.h"
 #include "statistik_intern.h"
-#include "statistik_pruefung.h"
 
 #include <gtest/gtest.h>
 
@@ -214,7 +213,8 @@ TEST_F(StatistikTest, StreaksCountWinsSinceTheLastGameNotWon)
     const std::string folge = fall.folge;
     for (std::size_t i = folge.size(); i-- > 0;) {
       const Ergebnis e = folge[i] == 'G' ? Ergebnis::gewonnen : folge[i] == 'V' ? Ergebnis::verloren : Ergebnis::aufgegeben;
-      ASSERT_FALSE(zeichneAuf(s, spiel(kSechs, e, 5, 60, false, 0, static_cast<qint64>(i))));
+      const Stoerung st = zeichneAuf(s, spiel(kSechs, e, 5, 60, false, 0, static_cast<qint64>(i)));
+      ASSERT_FALSE(st) << st.text.toStdString() << int(st.grund) << st.what();
     }
     const Werte w = s.werte(kSechs).ohneHilfe;
     EXPECT_EQ(w.serie, fall.serie) << fall.folge;
@@ -978,72 +978,108 @@ TEST_F(StatistikTest, ADaysGameWaitingForTheStoreKeepsItsDay)
   EXPECT_FALSE(zurueck[2].tag);
 }
 
-// One test of a record, asked in SQL (the store's function kf_brauchbar, which counts and
-// lists) and by the program as it reads a row (pruefe): both must give the same verdict on
-// every record. Every column of good records of each kind replaced by awkward values, one
-// at a time: hostile values, times before 1970 and after 9999, days of such years, numbers
-// of other games, identities of every shape.
-TEST(Brauchbarkeit, TheStoresFunctionAndTheProgramsCheckAgreeOnEveryRecord)
+// One test of a record (pruefe): the store counts, lists and sums exactly the records the
+// program takes when it reads them one by one. Every column of good records of each kind
+// replaced by awkward values, one at a time: hostile values, times before 1970 and after
+// 9999, days of such years, numbers of other games, identities of every shape – written
+// into a store file by another tool, whose figures are then worked out from them.
+TEST_F(StatistikTest, TheStoreAndTheProgramJudgeEveryRecordAlike)
 {
   {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("pruefung"));
-    db.setDatabaseName(QStringLiteral(":memory:"));
-    ASSERT_TRUE(db.open());
-    if (!intern::meldeBrauchbarAn(db))
-      GTEST_SKIP() << "Qt's SQLite driver without the system's libsqlite3: the store checks in C++ alone";
-    QSqlQuery q(db);
-    const QString spalten = QStringLiteral("ende, ziffern, spiele, doppelt, ergebnis, zeilen, sekunden, hilfen, tipps, "
-                                           "mit_hilfe, geheim, verlauf, tag, nummer, uebung, kennung");
-    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE spiel (id INTEGER PRIMARY KEY, %1)").arg(spalten)));
-    // The number of the four-digit game without repeats on 12 rows whose secret is 1234.
-    Eintrag nummernspiel;
-    nummernspiel.optionen = kf::Optionen{12, 4, false, false};
-    nummernspiel.geheim = {1, 2, 3, 4, 0, 0};
-    const QString eigene = QLatin1Char('\'') + nummernspiel.spielnummer() + QLatin1Char('\'');
-    const QString kennung = QStringLiteral("'0123456789abcdef0123456789abcdef'");
-    const QStringList gute[] = {
-        {"1700000000", "6", "15", "1", "2", "3", "60", "0", "0", "0", "'123456'",
-         "'000099-00;000099-00;123456-60;'", "NULL", "NULL", "0", kennung},
-        {"0", "4", "12", "0", "1", "12", "4294967295", "1", "3", "1", "'1234'",
-         "'" + QStringLiteral("5678-00;").repeated(12) + "'", "NULL", eigene, "0", "NULL"},
-        {"253402300799", "4", "12", "1", "0", "0", "0", "0", "1000000", "1", "'0000'", "''", "'2024-02-29'", "NULL", "1", "NULL"},
-        {"-3600", "6", "15", "0", "2", "1", "9", "1", "0", "1", "'012345'", "'012345-60;'", "'1969-12-31'", "NULL", "0", kennung},
-        {"-62135596800", "4", "15", "1", "0", "1", "9", "0", "0", "0", "'1123'", "'1111-11;'", "'0001-01-01'", "NULL", "0", "NULL"},
-    };
-    const QString seltsame[] = {
-        "NULL", "-1", "0", "1", "2", "3", "4", "6", "12", "15", "4294967296", "253402300800", "-62135596801", "1000001",
-        "6.0", "'6'", "x'06'", "''", "'1234'", "'123456'", "'12345x'", "'12345678'", eigene, "'1234567'", "'2026-02-29'",
-        "'2026-04-31'", "'2026-13-01'", "'0999-12-31'", "'0000-12-31'", "'1969-12-31'", "'9999-12-31'", "'2026-1-01'",
-        "'000099-00;000099-00;123456-60;'", "'000099-00;000099-00;123456-06;'", "'000099-00;000099-00;123456-60-'",
-        "'000099-00;000099;00;123456-60;'", "'000x99-00;000099-00;123456-60;'", "'5678-00;'", "'012345-60;'",
-        "'ä23456'", kennung, "'0123456789ABCDEF0123456789ABCDEF'", "'0123456789abcdef0123456789abcde'",
-        "'0123456789abcdef0123456789abcdeg'",
-    };
-    for (const QStringList& gut : gute)
-      for (int spalte = 0; spalte < gut.size(); ++spalte)
-        for (const QString& wert : seltsame) {
-          QStringList werte = gut;
-          werte[spalte] = wert;
-          ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO spiel (%1) VALUES (%2)").arg(spalten, werte.join(u','))))
-              << q.lastError().text().toStdString();
-        }
-    ASSERT_TRUE(q.exec(QStringLiteral("SELECT %1, %2 FROM spiel")
-                           .arg(QLatin1String(intern::kSpalten), QLatin1String(intern::kBrauchbarAufruf))));
-    const int urteil = QString::fromLatin1(intern::kSpalten).count(u',') + 1;
-    int angenommen = 0, abgelehnt = 0;
-    while (q.next()) {
-      const bool sql = q.value(urteil).toInt() != 0;
-      const bool programm = pruefe(intern::rohwerte(q)).has_value();
-      QStringList werte;
-      for (int i = 0; i < urteil; ++i)
-        werte << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
-      EXPECT_EQ(programm, sql) << "record " << werte.join(u',').toStdString();
-      (sql ? angenommen : abgelehnt) += 1;
-    }
-    EXPECT_GT(angenommen, 150);
-    EXPECT_GT(abgelehnt, 1500);
+    Speicher s(pfad());
+    s.oeffneVorab();  // the layout, empty
   }
-  QSqlDatabase::removeDatabase(QStringLiteral("pruefung"));
+  // The same columns without their types and NOT NULL, as a doctored file could have them:
+  // then SQLite keeps whatever it is given.
+  QSqlQuery q = roh(pfad());
+  ASSERT_TRUE(q.exec("PRAGMA writable_schema = ON"));
+  ASSERT_TRUE(q.exec("UPDATE sqlite_master SET sql = 'CREATE TABLE spiel (id INTEGER PRIMARY KEY, ende, ziffern, spiele,"
+                     " doppelt, ergebnis, zeilen, sekunden, hilfen, tipps, mit_hilfe, geheim, verlauf, tag, nummer,"
+                     " uebung DEFAULT 0, kennung)' WHERE name = 'spiel'"));
+  ASSERT_TRUE(q.exec("PRAGMA writable_schema = OFF"));
+  TearDown();
+  q = roh(pfad());
+  // The same awkward identity in many records: one a store of ours would never hold twice.
+  ASSERT_TRUE(q.exec("DROP INDEX spiel_kennung"));
+  const QString spalten = QStringLiteral("ende, ziffern, spiele, doppelt, ergebnis, zeilen, sekunden, hilfen, tipps, "
+                                         "mit_hilfe, geheim, verlauf, tag, nummer, uebung, kennung");
+  // The number of the four-digit game without repeats on 12 rows whose secret is 1234.
+  Eintrag nummernspiel;
+  nummernspiel.optionen = kf::Optionen{12, 4, false, false};
+  nummernspiel.geheim = {1, 2, 3, 4, 0, 0};
+  const QString eigene = QLatin1Char('\'') + nummernspiel.spielnummer() + QLatin1Char('\'');
+  const QString kennung = QStringLiteral("'0123456789abcdef0123456789abcdef'");
+  const QStringList gute[] = {
+      {"1700000000", "6", "15", "1", "2", "3", "60", "0", "0", "0", "'123456'",
+       "'000099-00;000099-00;123456-60;'", "NULL", "NULL", "0", "NULL"},
+      {"0", "4", "12", "0", "1", "12", "4294967295", "1", "3", "1", "'1234'",
+       "'" + QStringLiteral("5678-00;").repeated(12) + "'", "NULL", eigene, "0", "NULL"},
+      {"253402300799", "4", "12", "1", "0", "0", "0", "0", "1000000", "1", "'0000'", "''", "'2024-02-29'", "NULL", "1", "NULL"},
+      {"-3600", "6", "15", "0", "2", "1", "9", "1", "0", "1", "'012345'", "'012345-60;'", "'1969-12-31'", "NULL", "0", "NULL"},
+      {"-62135596800", "4", "15", "1", "0", "1", "9", "0", "0", "0", "'1123'", "'1111-11;'", "'0001-01-01'", "NULL", "0", "NULL"},
+  };
+  const QString seltsame[] = {
+      "NULL", "-1", "0", "1", "2", "3", "4", "6", "12", "15", "4294967296", "253402300800", "-62135596801", "1000001",
+      "6.0", "'6'", "x'06'", "''", "'1234'", "'123456'", "'12345x'", "'12345678'", eigene, "'1234567'", "'2026-02-29'",
+      "'2026-04-31'", "'2026-13-01'", "'0999-12-31'", "'0000-12-31'", "'1969-12-31'", "'9999-12-31'", "'2026-1-01'",
+      "'000099-00;000099-00;123456-60;'", "'000099-00;000099-00;123456-06;'", "'000099-00;000099-00;123456-60-'",
+      "'000099-00;000099;00;123456-60;'", "'000x99-00;000099-00;123456-60;'", "'5678-00;'", "'012345-60;'",
+      "'ä23456'", "'0123456789ABCDEF0123456789ABCDEF'", "'0123456789abcdef0123456789abcde'",
+      "'0123456789abcdef0123456789abcdeg'",
+  };
+  ASSERT_TRUE(q.exec("BEGIN"));
+  int n = 0;
+  for (const QStringList& gut : gute)
+    for (int spalte = 0; spalte < gut.size(); ++spalte)
+      for (const QString& wert : seltsame) {
+        QStringList werte = gut;
+        werte[spalte] = wert;
+        // Each its own identity where it has one: a unique identity is the store's rule, not
+        // the record's.
+        if (werte.last() == "NULL" && spalte != 15)
+          werte.last() = QStringLiteral("'%1'").arg(QString::number(++n, 16).rightJustified(32, u'0'));
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO spiel (%1) VALUES (%2)").arg(spalten, werte.join(u','))))
+            << q.lastError().text().toStdString();
+      }
+  ASSERT_TRUE(q.exec("COMMIT"));
+  // The program's verdict, record by record.
+  std::size_t gut = 0, schlecht = 0;
+  std::vector<qint64> guteIds;
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT %1 FROM spiel").arg(QLatin1String(intern::kSpalten))));
+  while (q.next()) {
+    if (const auto e = pruefe(intern::rohwerte(q))) {
+      ++gut;
+      guteIds.push_back(e->id);
+    } else {
+      ++schlecht;
+    }
+  }
+  TearDown();
+  EXPECT_GT(gut, 150u);
+  EXPECT_GT(schlecht, 1500u);
+
+  // The store's: its counts, its lists and its figures take exactly those.
+  Speicher s(pfad());
+  EXPECT_EQ(s.anzahl(), gut);
+  EXPECT_EQ(s.unbrauchbar(), schlecht);
+  const auto alle = s.letzte(100000);
+  ASSERT_EQ(alle.size(), gut);
+  std::vector<qint64> gelistet;
+  for (const Eintrag& e : alle)
+    gelistet.push_back(e.id);
+  std::sort(gelistet.begin(), gelistet.end());
+  std::sort(guteIds.begin(), guteIds.end());
+  EXPECT_EQ(gelistet, guteIds);
+  int summe = 0;
+  for (const kf::Optionen& art : {kf::Optionen{15, 6, false, true}, kf::Optionen{12, 4, false, false},
+                                  kf::Optionen{12, 4, false, true}, kf::Optionen{15, 6, false, false},
+                                  kf::Optionen{15, 4, false, true}, kf::Optionen{12, 6, false, true},
+                                  kf::Optionen{15, 4, false, false}, kf::Optionen{12, 6, false, false}}) {
+    const Uebersicht u = s.werte(art);
+    summe += u.ohneHilfe.spiele + u.mitHilfe.spiele;
+    summe += s.tageswerte(art, QDate(2026, 1, 1)).uebungen * (art.zeilen() == 15 ? 1 : 0);
+  }
+  EXPECT_EQ(static_cast<std::size_t>(summe), gut) << "every usable game in its group once (practice apart)";
 }
 
 int main(int argc, char** argv)
