@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -125,6 +126,24 @@ private:
   qint64 laengste_ = 0;
 };
 
+// Waits as the player does: the window's thread runs its event loop meanwhile (a QTest
+// wait would sleep between looks and hold the thread itself).
+template <class Bedingung>
+bool warteMitSchleife(Bedingung fertig, int millisekunden)
+{
+  QEventLoop schleife;
+  QTimer blick;
+  QObject::connect(&blick, &QTimer::timeout, &schleife, [&] {
+    if (fertig())
+      schleife.quit();
+  });
+  blick.start(1);
+  QTimer::singleShot(millisekunden, &schleife, &QEventLoop::quit);
+  if (!fertig())
+    schleife.exec();
+  return fertig();
+}
+
 // The Statistik as the command opens it over a store of state.range(0) games, as the first
 // reading of a run does (a store of its own, opened afresh): the time until its figures are
 // on show; the counters "fenster_ms" (its window on the screen) and "gehalten_ms" (the
@@ -147,7 +166,7 @@ void BM_Statistik(benchmark::State& state)
     frage.beimDialog = [&](QDialog& dlg) {
       QTest::qWaitForWindowExposed(&dlg);
       gezeigt = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
-      static_cast<Tdlg_statistik&>(dlg).warteAufWerte(60000);
+      warteMitSchleife([&] { return !static_cast<Tdlg_statistik&>(dlg).liest(); }, 60000);
       werte = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
       QTest::qWait(20);  // the figures drawn
       gehaltenMs += herz->laengsteMs();
@@ -190,7 +209,7 @@ void BM_Rueckblick(benchmark::State& state)
     };
     uhr.start();
     befehle.act_rueckblick->trigger();
-    befehle.warte(60000);
+    warteMitSchleife([&] { return gezeigt > 0; }, 60000);
     state.SetIterationTime(gezeigt / 1000.0);
     delete aufzeichnung;
     delete partie;
@@ -226,7 +245,7 @@ void BM_WartendeSpieleBeimStart(benchmark::State& state)
     auto herz = std::make_unique<Herzschlag>();
     {
       Aufzeichnung aufzeichnung(partie, frage, datei);
-      QTest::qWaitFor([&] { return !QFile::exists(datei + QStringLiteral(".warteliste")); }, 600000);
+      warteMitSchleife([&] { return !QFile::exists(datei + QStringLiteral(".warteliste")); }, 600000);
     }
     gehaltenMs += herz->laengsteMs();
   }

@@ -33,6 +33,7 @@ int main(int argc, char** argv)
     return 0;
   }
   QTest::qWait(500);
+  zeigeKarte();
   const Prozessspeicher s = prozessbaumSpeicher();
   std::printf("%ld %ld %ld\n", s.rss, s.pss, s.uss);
   return 0;

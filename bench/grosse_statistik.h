@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Pragwerk
 // SPDX-License-Identifier: GPL-3.0-or-later
 // grosse_statistik.h: a statistics store of many games for the measuring runs in bench/ –
-// over all eight groups, with and without help, some of them days' games – written by
+// a game a minute over all eight groups, with and without help, some of them days' games – written by
 // another tool's SQL in one transaction, then opened once by the store, which sums it up.
 #pragma once
 
@@ -43,8 +43,8 @@ inline QString grosseStatistik(const QString& datei, int anzahl)
       const QString verlauf = fehl.repeated(ergebnis == 2 ? zeilen - 1 : zeilen) + (ergebnis == 2 ? treffer : QString());
       const bool hilfe = zufall() % 4 == 0;
       const qint64 ende = 1600000000LL + i * 60LL;
-      // One game in ten a day's, each on a day of its own.
-      const QVariant tag = i % 10 == 0 ? QVariant(QDateTime::fromSecsSinceEpoch(ende).date().addDays(i / 10).toString(Qt::ISODate))
+      // One game in ten a day's game, of the day it was played on.
+      const QVariant tag = i % 10 == 0 ? QVariant(QDateTime::fromSecsSinceEpoch(ende).date().toString(Qt::ISODate))
                                        : QVariant(QMetaType(QMetaType::QString));
       for (const QVariant& wert : {QVariant(ende), QVariant(art.ziffern), QVariant(art.spiele), QVariant(int(art.doppelt)),
                                    QVariant(ergebnis), QVariant(zeilen), QVariant(int(30 + zufall() % 900)),

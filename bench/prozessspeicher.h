@@ -9,6 +9,11 @@
 #include <QFile>
 #include <QList>
 
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <vector>
+
 #include <unistd.h>
 
 struct Prozessspeicher {
@@ -45,6 +50,32 @@ inline void sammle(qint64 pid, Prozessspeicher& summe)
 }
 
 }  // namespace prozessspeicher_intern
+
+// Where this process's PSS lies, by mapping, largest first (on stderr), to find what to cut:
+// with KNOBELFUX_SPEICHER_KARTE set.
+inline void zeigeKarte()
+{
+  if (!qEnvironmentVariableIsSet("KNOBELFUX_SPEICHER_KARTE"))
+    return;
+  QFile smaps(QStringLiteral("/proc/self/smaps"));
+  if (!smaps.open(QIODevice::ReadOnly))
+    return;
+  std::map<QByteArray, long> kib;
+  QByteArray name;
+  for (const QByteArray& zeile : smaps.readAll().split('\n')) {
+    const QList<QByteArray> teile = zeile.simplified().split(' ');
+    if (teile.size() >= 5 && teile[0].contains('-') && !zeile.startsWith("Pss"))
+      name = teile.size() >= 6 ? teile[5] : QByteArray("[anonym]");
+    else if (zeile.startsWith("Pss:"))
+      kib[name] += teile.value(1).toLong();
+  }
+  std::vector<std::pair<long, QByteArray>> liste;
+  for (const auto& [n, k] : kib)
+    liste.emplace_back(k, n);
+  std::sort(liste.rbegin(), liste.rend());
+  for (std::size_t i = 0; i < liste.size() && i < 30; ++i)
+    std::fprintf(stderr, "%8ld KiB PSS  %s\n", liste[i].first, liste[i].second.constData());
+}
 
 // This process and all its descendants.
 inline Prozessspeicher prozessbaumSpeicher()

@@ -67,30 +67,6 @@ void taste(QWidget& fenster, Qt::Key k, Qt::KeyboardModifiers mod = Qt::ControlM
   QTest::keyClick(&fenster, k, mod);
 }
 
-// With KNOBELFUX_SPEICHER_KARTE set: where the resident memory lies, by mapping, largest
-// first (on stderr), to find what to cut.
-void zeigeKarte()
-{
-  QFile smaps(QStringLiteral("/proc/self/smaps"));
-  if (!smaps.open(QIODevice::ReadOnly))
-    return;
-  std::map<QByteArray, long> kib;
-  QByteArray name;
-  for (const QByteArray& zeile : smaps.readAll().split('\n')) {
-    const QList<QByteArray> teile = zeile.simplified().split(' ');
-    if (teile.size() >= 5 && teile[0].contains('-') && !zeile.startsWith("Pss"))
-      name = teile.size() >= 6 ? teile[5] : QByteArray("[anonym]");
-    else if (zeile.startsWith("Pss:"))
-      kib[name] += teile.value(1).toLong();
-  }
-  std::vector<std::pair<long, QByteArray>> liste;
-  for (const auto& [n, k] : kib)
-    liste.emplace_back(k, n);
-  std::sort(liste.rbegin(), liste.rend());
-  for (std::size_t i = 0; i < liste.size() && i < 25; ++i)
-    std::fprintf(stderr, "%8ld KiB PSS  %s\n", liste[i].first, liste[i].second.constData());
-}
-
 // One game to its end by Tipps: Ctrl+T, and Enter in the guess dialog the Tipp fills.
 bool spieleMitTipps(Tfrm_main& fenster)
 {
@@ -239,6 +215,13 @@ QString mb(long kib)
 
 int main(int argc, char** argv)
 {
+  // The store of 100 000 games, made by a process of its own: this one maps no library the
+  // moments measure, so that it shares none of their pages.
+  if (argc > 2 && std::string(argv[1]) == "anlegen") {
+    QCoreApplication app(argc, argv);
+    grosseStatistik(QString::fromLocal8Bit(argv[2]), 100000);
+    return 0;
+  }
   if (argc > 1)
     return moment(argv[1], argc, argv);
 
@@ -247,7 +230,9 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QTemporaryDir ordner;
   std::fprintf(stderr, "Eine Statistik mit 100 000 Spielen wird angelegt …\n");
-  const QString gross = grosseStatistik(ordner.filePath(QStringLiteral("gross.sqlite")), 100000);
+  const QString gross = ordner.filePath(QStringLiteral("gross.sqlite"));
+  if (QProcess::execute(QCoreApplication::applicationFilePath(), {QStringLiteral("anlegen"), gross}) != 0)
+    return 1;
   QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
   umgebung.insert(QStringLiteral("KNOBELFUX_SPEICHER_STATISTIK"), gross);
 

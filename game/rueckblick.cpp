@@ -100,15 +100,17 @@ Rueckblick werteAus(Aufbau aufbau, const Ziffern& geheim, std::span<const Rateve
 }
 
 std::optional<int> loeserZuegeAb(Aufbau aufbau, const Ziffern& geheim, std::span<const Rateversuch> zeilen,
-                                 std::size_t ab, std::stop_token stopp)
+                                 std::size_t ab, std::stop_token stopp, unsigned threads)
 {
+  Loeseroptionen optionen;
+  optionen.threads = threads;
   const Vorrat& vorrat = Vorrat::von(aufbau);
   std::vector<Rateversuch> gespielt(zeilen.begin(), zeilen.begin() + static_cast<std::ptrdiff_t>(std::min(ab, zeilen.size())));
   std::vector<std::uint32_t> moegliche = moeglicheGeheimzahlen(vorrat, gespielt);
   const Packcode ziel = packe(geheim, aufbau.ziffern);
   // The solver needs at most 9 rows from the start; more would mean a fault.
   for (int zug = 1; zug <= 20; ++zug) {
-    const Vorschlag v = schlageVor(vorrat, gespielt, moegliche, stopp);
+    const Vorschlag v = schlageVor(vorrat, gespielt, moegliche, stopp, optionen);
     if (v.abgebrochen || !v.tipp)
       return std::nullopt;
     const Rateversuch neu{*v.tipp, bewerte(packe(*v.tipp, aufbau.ziffern), ziel)};

@@ -38,9 +38,9 @@ Rueckblick werteAus(Aufbau aufbau, const Ziffern& geheim, std::span<const Rateve
 
 // The slow part: the solver takes over after the first `ab` rows and plays until it hits the
 // secret. Returns the rows it needed from there on, or nothing when stopped (or, with rows
-// that contradict each other, when no secret fits).
+// that contradict each other, when no secret fits). `threads`: 0 for one per processor.
 std::optional<int> loeserZuegeAb(Aufbau aufbau, const Ziffern& geheim, std::span<const Rateversuch> zeilen,
-                                 std::size_t ab, std::stop_token stopp = {});
+                                 std::size_t ab, std::stop_token stopp = {}, unsigned threads = 0);
 
 // A short verdict in German, one sentence per entry: rows that brought nothing new, the most
 // telling row, when the secret was certain, and what the solver would have needed (where known).

@@ -9,6 +9,11 @@
 
 #include <algorithm>
 
+#if defined(Q_OS_LINUX)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 struct Auftraege::Auftrag {
   Kennung kennung = 0;
   std::uint64_t generation = 0;
@@ -48,7 +53,15 @@ Auftraege::Kennung Auftraege::starteRoh(std::function<std::function<void()>(cons
   auftrag->fortschritt = std::move(fortschritt);
   const bool mitFortschritt = static_cast<bool>(auftrag->fortschritt);
   // The thread posts to this object only: it is joined before the object goes.
-  auftrag->faden = std::jthread([this, kennung, mitFortschritt, arbeit = std::move(arbeit)](std::stop_token stopp) {
+  auftrag->faden = std::jthread([this, kennung, mitFortschritt, nebenbei = nebenbei_,
+                                 arbeit = std::move(arbeit)](std::stop_token stopp) {
+#if defined(Q_OS_LINUX)
+    // Work nobody waits for yields to the window (and to a Tipp) when the processors are busy.
+    if (nebenbei)
+      ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
+#else
+    Q_UNUSED(nebenbei);
+#endif
     Lauf lauf{stopp, {}};
     if (mitFortschritt)
       lauf.fortschritt = [this, kennung](int promille) {

@@ -38,6 +38,9 @@ public:
   // The game has changed: jobs bound to it are asked to stop, and whatever they still
   // deliver is dropped.
   void spielGeaendert();
+  // Jobs started from now on are work nobody waits for: their threads run at a lower
+  // priority, so that the window stays quick while they run.
+  void setzeNebenbei(bool nebenbei) { nebenbei_ = nebenbei; }
 
   // Runs arbeit(lauf) on a thread of its own and hands its result to fertig(ergebnis) and
   // its progress to `fortschritt`, both on this object's thread.
@@ -79,4 +82,5 @@ private:
   std::list<std::unique_ptr<Auftrag>> auftraege_;
   Kennung naechste_ = 1;
   std::uint64_t generation_ = 0;  // the game's generation
+  bool nebenbei_ = false;
 };

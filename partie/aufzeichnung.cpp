@@ -32,6 +32,7 @@ Aufzeichnung::Aufzeichnung(Partie& partie, Rueckfrage& frage, const QString& dat
   });
   // Games that waited when the last run ended go in, on a thread of their own: however
   // many they are, the window never waits for them.
+  aufnahme_.setzeNebenbei(true);
   if (speicher_.listeDa())
     nimmWartendeAuf();
 }

@@ -8,25 +8,14 @@
 #include "partie.h"
 #include "rueckblick_dlg.h"
 #include "rueckfrage.h"
+#include "speicherpflege.h"
 #include "statistik_dlg.h"
 
 #include <QAction>
 #include <QApplication>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace {
-
-// The windows are made when opened and go when closed; what they took of the heap goes back
-// to the system at once, not only when the allocator decides to (glibc keeps freed memory).
-void gibSpeicherZurueck()
-{
-#if defined(__GLIBC__)
-  malloc_trim(0);
-#endif
-}
 
 // What the reading thread found for the Rückblick.
 struct Gefunden {

@@ -129,28 +129,23 @@ int Hilfefenster::thema() const
 
 namespace {
 
-// Keeps the collection open for the program's window as long as it lives: opened on the
-// first request, whether it could be read or not.
-class Hilfehalter : public QObject {
-public:
-  explicit Hilfehalter(QObject* programm) : QObject(programm), hilfe(std::make_shared<Hilfe>(Hilfe::sammlung()))
-  {
-    setObjectName(name());
-  }
-  static QString name() { return QStringLiteral("knobelfux-hilfesammlung"); }
-  std::shared_ptr<const Hilfe> hilfe;
-};
+// The collection while a help window shows it: opened with the first, closed with the last
+// (its connections and caches go along).
+std::weak_ptr<const Hilfe> offeneSammlung;
 
 }  // namespace
 
 extern "C" KNOBELFUX_MODUL_EXPORT QWidget* knobelfux_hilfefenster(QWidget* programm, QWidget* besitzer, qint64 anfrage)
 {
-  auto* halter = static_cast<Hilfehalter*>(programm->findChild<QObject*>(Hilfehalter::name(), Qt::FindDirectChildrenOnly));
-  if (halter == nullptr)
-    halter = new Hilfehalter(programm);
-  if (!halter->hilfe->bereit())
+  Q_UNUSED(programm);
+  std::shared_ptr<const Hilfe> hilfe = offeneSammlung.lock();
+  if (!hilfe) {
+    hilfe = std::make_shared<const Hilfe>(Hilfe::sammlung());
+    offeneSammlung = hilfe;
+  }
+  if (!hilfe->bereit())
     return nullptr;
-  auto* fenster = new Hilfefenster(halter->hilfe, besitzer);
+  auto* fenster = new Hilfefenster(hilfe, besitzer);
   fenster->zeigeThema(hilfeThema(anfrage));
   return fenster;
 }

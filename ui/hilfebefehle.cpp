@@ -7,6 +7,7 @@
 #include "info_dlg.h"
 #include "module.h"
 #include "rueckfrage.h"
+#include "speicherpflege.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,6 +56,8 @@ void Hilfebefehle::AppHelp(qint64 anfrage)
                                  "knobelfux.qhc fehlt oder ist beschädigt."));
     return;
   }
+  // When it closes, what it took goes back.
+  connect(hilfefenster_, &QObject::destroyed, this, [] { gibSpeicherZurueck(); });
   hilfefenster_->show();
   hilfefenster_->raise();
 }

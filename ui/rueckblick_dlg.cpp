@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -46,7 +47,6 @@ Tdlg_rueckblick::Tdlg_rueckblick(const kf::statistik::Eintrag& eintrag, QWidget*
   setWindowTitle(QStringLiteral("Rückblick"));
   setzeHilfe(this, Hilfethema::spiel);
   const kf::Aufbau aufbau = eintrag.optionen.aufbau();
-  rueckblick_ = kf::werteAus(aufbau, eintrag.geheim, eintrag.zeilen);
   const QLocale deutsch(QLocale::German);
 
   const QString ergebnis = eintrag.ergebnis == kf::statistik::Ergebnis::gewonnen
@@ -68,7 +68,7 @@ Tdlg_rueckblick::Tdlg_rueckblick(const kf::statistik::Eintrag& eintrag, QWidget*
   kopf->setTextFormat(Qt::PlainText);
   kopf->setText(kopf->text() + QLatin1Char('\n') + spielName(eintrag));
 
-  tabelle_ = new QTableWidget(static_cast<int>(rueckblick_.zeilen.size()), kSpalten, this);
+  tabelle_ = new QTableWidget(static_cast<int>(eintrag.zeilen.size()), kSpalten, this);
   tabelle_->setObjectName(QStringLiteral("tab_zeilen"));
   // The rows are named as on the board: "Spiel 0" is the first.
   tabelle_->setHorizontalHeaderLabels({QStringLiteral("Spiel"), QStringLiteral("Versuch"), QStringLiteral("gut"),
@@ -84,21 +84,17 @@ Tdlg_rueckblick::Tdlg_rueckblick(const kf::statistik::Eintrag& eintrag, QWidget*
   tabelle_->verticalHeader()->setDefaultSectionSize(tabelle_->fontMetrics().height() + 6);
   tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tabelle_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  // The rows as played at once; what they told is worked out in the background and comes in
+  // a moment later.
   for (int r = 0; r < tabelle_->rowCount(); ++r) {
-    const kf::Rueckblickzeile& z = rueckblick_.zeilen[static_cast<std::size_t>(r)];
+    const kf::Rateversuch& z = eintrag.zeilen[static_cast<std::size_t>(r)];
     tabelle_->setItem(r, kZeile, zelle(QString::number(r)));
-    tabelle_->setItem(r, kVersuch, zelle(ziffernText(z.versuch.tipp, aufbau.ziffern), Qt::AlignCenter));
-    tabelle_->setItem(r, kRichtig, zelle(QString::number(z.versuch.bewertung.richtig)));
-    tabelle_->setItem(r, kGut, zelle(QString::number(z.versuch.bewertung.gut)));
-    tabelle_->setItem(r, kVorher, zelle(deutsch.toString(static_cast<qulonglong>(z.vorher))));
-    tabelle_->setItem(r, kDanach, zelle(deutsch.toString(static_cast<qulonglong>(z.danach))));
-    tabelle_->setItem(r, kBit, zelle(deutsch.toString(z.bits, 'f', 2) + QStringLiteral(" Bit")));
-    tabelle_->setItem(r, kKonnte, zelle(z.konnteSein ? QStringLiteral("ja") : QStringLiteral("nein"), Qt::AlignCenter));
-    tabelle_->setItem(r, kLoeser, zelle(QStringLiteral("…")));
-    if (z.danach == z.vorher && !(rueckblick_.gewonnen && r + 1 == tabelle_->rowCount()))
-      nichtsNeues_.push_back(r);
+    tabelle_->setItem(r, kVersuch, zelle(ziffernText(z.tipp, aufbau.ziffern), Qt::AlignCenter));
+    tabelle_->setItem(r, kRichtig, zelle(QString::number(z.bewertung.richtig)));
+    tabelle_->setItem(r, kGut, zelle(QString::number(z.bewertung.gut)));
+    for (const int s : {kVorher, kDanach, kBit, kKonnte, kLoeser})
+      tabelle_->setItem(r, s, zelle(QStringLiteral("…")));
   }
-  faerbe();
   tabelle_->resizeColumnsToContents();
   tabelle_->horizontalHeader()->setStretchLastSection(true);
 
@@ -126,9 +122,38 @@ Tdlg_rueckblick::Tdlg_rueckblick(const kf::statistik::Eintrag& eintrag, QWidget*
   spalte->addWidget(knoepfe);
   resize(760, 250 + (fontMetrics().height() + 6) * std::min(tabelle_->rowCount(), 15));
   offen_ = tabelle_->rowCount();
-  zeigeUrteil();
+  urteil_->setText(QStringLiteral("Der Rückblick wird ausgewertet …"));
 
-  // The solver from every row on, the first row first (the verdict names it).
+  // What each row told: a moment's work for many secrets, never on the window's thread.
+  auswerter_.starte(
+      [aufbau, geheim = eintrag.geheim, zeilen = eintrag.zeilen](const Auftraege::Lauf&) {
+        return kf::werteAus(aufbau, geheim, zeilen);
+      },
+      [this](kf::Rueckblick r) { zeigeAuswertung(std::move(r)); }, {}, Auftraege::Bindung::frei);
+  // The solver from every row on, on one processor and beside whatever else runs.
+  rechner_.setzeNebenbei(true);
+}
+
+void Tdlg_rueckblick::zeigeAuswertung(kf::Rueckblick r)
+{
+  rueckblick_ = std::move(r);
+  const QLocale deutsch(QLocale::German);
+  for (int z = 0; z < tabelle_->rowCount() && z < static_cast<int>(rueckblick_.zeilen.size()); ++z) {
+    const kf::Rueckblickzeile& zeile = rueckblick_.zeilen[static_cast<std::size_t>(z)];
+    tabelle_->item(z, kVorher)->setText(deutsch.toString(static_cast<qulonglong>(zeile.vorher)));
+    tabelle_->item(z, kDanach)->setText(deutsch.toString(static_cast<qulonglong>(zeile.danach)));
+    tabelle_->item(z, kBit)->setText(deutsch.toString(zeile.bits, 'f', 2) + QStringLiteral(" Bit"));
+    tabelle_->item(z, kKonnte)->setText(zeile.konnteSein ? QStringLiteral("ja") : QStringLiteral("nein"));
+    tabelle_->item(z, kKonnte)->setTextAlignment(Qt::AlignCenter);
+    if (zeile.danach == zeile.vorher && !(rueckblick_.gewonnen && z + 1 == tabelle_->rowCount()))
+      nichtsNeues_.push_back(z);
+  }
+  ausgewertet_ = true;
+  faerbe();
+  tabelle_->resizeColumnsToContents();
+  zeigeUrteil();
+  Q_EMIT ausgewertet();
+  // The solver's counts, the first row first (the verdict names it).
   rechneAb(0);
 }
 
@@ -141,7 +166,7 @@ void Tdlg_rueckblick::rechneAb(std::size_t ab)
       [aufbau = eintrag_.optionen.aufbau(), geheim = eintrag_.geheim, zeilen = eintrag_.zeilen,
        ab](const Auftraege::Lauf& lauf) {
         // 0: no secret fits the rows (only a damaged game brings that).
-        return kf::loeserZuegeAb(aufbau, geheim, zeilen, ab, lauf.stopp).value_or(0);
+        return kf::loeserZuegeAb(aufbau, geheim, zeilen, ab, lauf.stopp, 1).value_or(0);
       },
       [this, ab](int zuege) {
         zeigeLoeser(static_cast<int>(ab), zuege);

@@ -26,10 +26,13 @@ public:
   const kf::Rueckblick& rueckblick() const { return rueckblick_; }
   QTableWidget* tabelle() const { return tabelle_; }
   QLabel* urteil() const { return urteil_; }
+  // What each row told is on show (worked out in the background as the window opens).
+  bool istAusgewertet() const { return ausgewertet_; }
   // The solver's counts are all in.
-  bool fertig() const { return offen_ == 0; }
+  bool fertig() const { return ausgewertet_ && offen_ == 0; }
 
 Q_SIGNALS:
+  void ausgewertet();
   // The solver's count for one more row has arrived.
   void loeserGerechnet(int zeile);
 
@@ -37,6 +40,7 @@ protected:
   void changeEvent(QEvent* ereignis) override;
 
 private:
+  void zeigeAuswertung(kf::Rueckblick r);
   void faerbe();
   void rechneAb(std::size_t ab);
   void zeigeLoeser(int zeile, int zuege);
@@ -48,7 +52,9 @@ private:
   QLabel* urteil_ = nullptr;
   std::vector<int> nichtsNeues_;  // rows that left as many secrets as before
   int offen_ = 0;
-  // Last, so that it goes first: a job still running is stopped before the window it
+  bool ausgewertet_ = false;
+  // Last, so that they go first: a job still running is stopped before the window it
   // reports to.
+  Auftraege auswerter_;
   Auftraege rechner_;
 };

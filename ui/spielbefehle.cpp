@@ -10,6 +10,7 @@
 #include "optionen_dlg.h"
 #include "partie.h"
 #include "rueckfrage.h"
+#include "speicherpflege.h"
 #include "spiel_dlg.h"
 #include "statusleiste.h"
 
@@ -40,33 +41,23 @@ Spielbefehle::Spielbefehle(Partie& partie, Fensterrueckfrage& frage, QWidget* fe
   act_tipp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
   act_tipp->setShortcutContext(Qt::WindowShortcut);
 
-  dlg_optionen_ = new Tdlg_optionen(fenster);
+  // The guess dialog is made at once and kept (it keeps its digits between showings); the
+  // options and a long Tipp's progress are made when first needed.
   dlg_spiel_ = new Tdlg_spiel(fenster);
-  const auto hilfe = [this](Hilfethema thema) { Q_EMIT hilfeAngefordert(thema); };
-  connect(dlg_optionen_, &Tdlg_optionen::hilfeAngefordert, this, hilfe);
-  connect(dlg_spiel_, &Tdlg_spiel::hilfeAngefordert, this, hilfe);
+  connect(dlg_spiel_, &Tdlg_spiel::hilfeAngefordert, this, &Spielbefehle::hilfeAngefordert);
 
   // A Tipp that takes a while shows its progress; the game goes on computing meanwhile.
-  fortschritt_ = new QProgressDialog(QStringLiteral("Der Tipp wird berechnet …"), QStringLiteral("&Abbrechen"), 0, 1000,
-                                     fenster);
-  fortschritt_->setObjectName(QStringLiteral("dlg_tipp"));
-  fortschritt_->setWindowTitle(QStringLiteral("Tipp"));
-  fortschritt_->setWindowModality(Qt::WindowModal);
-  fortschritt_->setAutoClose(false);
-  fortschritt_->setAutoReset(false);
-  fortschritt_->setMinimumDuration(std::numeric_limits<int>::max());  // shown by tippVerzug_ only
-  fortschritt_->reset();
   tippVerzug_.setSingleShot(true);
   tippVerzug_.setInterval(250);
-  connect(&tippVerzug_, &QTimer::timeout, fortschritt_, [this] { fortschritt_->open(); });
-  connect(fortschritt_, &QProgressDialog::canceled, &partie_, &Partie::brichTippAb);
+  connect(&tippVerzug_, &QTimer::timeout, this, [this] { fortschritt()->open(); });
   connect(&partie_, &Partie::tippFortschritt, this, [this](int promille) {
-    if (fortschritt_->isVisible())
+    if (fortschritt_ != nullptr && fortschritt_->isVisible())
       fortschritt_->setValue(promille);
   });
   connect(&partie_, &Partie::tippBeendet, this, [this] {
     tippVerzug_.stop();
-    fortschritt_->hide();
+    if (fortschritt_ != nullptr)
+      fortschritt_->hide();
   });
   connect(&partie_, &Partie::tippGefunden, this, [this](const kf::Ziffern& tipp) {
     geschuetzt([this, &tipp] {
@@ -75,6 +66,32 @@ Spielbefehle::Spielbefehle(Partie& partie, Fensterrueckfrage& frage, QWidget* fe
     });
   });
   connect(&partie_, &Partie::geaendert, act_hilfen, [this] { act_hilfen->setChecked(partie_.hilfen()); });
+}
+
+Tdlg_optionen* Spielbefehle::dlg_optionen()
+{
+  if (dlg_optionen_ == nullptr) {
+    dlg_optionen_ = new Tdlg_optionen(fenster_);
+    connect(dlg_optionen_, &Tdlg_optionen::hilfeAngefordert, this, &Spielbefehle::hilfeAngefordert);
+  }
+  return dlg_optionen_;
+}
+
+QProgressDialog* Spielbefehle::fortschritt()
+{
+  if (fortschritt_ == nullptr) {
+    fortschritt_ = new QProgressDialog(QStringLiteral("Der Tipp wird berechnet …"), QStringLiteral("&Abbrechen"), 0, 1000,
+                                       fenster_);
+    fortschritt_->setObjectName(QStringLiteral("dlg_tipp"));
+    fortschritt_->setWindowTitle(QStringLiteral("Tipp"));
+    fortschritt_->setWindowModality(Qt::WindowModal);
+    fortschritt_->setAutoClose(false);
+    fortschritt_->setAutoReset(false);
+    fortschritt_->setMinimumDuration(std::numeric_limits<int>::max());  // shown by tippVerzug_ only
+    fortschritt_->reset();
+    connect(fortschritt_, &QProgressDialog::canceled, &partie_, &Partie::brichTippAb);
+  }
+  return fortschritt_;
 }
 
 void Spielbefehle::act_spielExecute()
@@ -99,8 +116,10 @@ void Spielbefehle::act_spielExecute()
     dlg_spiel_->btn_resetClick();
   // Between games the dialog's window and the picture behind it (0.6 MB) go back to the
   // system; within a game it is kept, so that every showing is quick.
-  if (ausgang != kf::Ausgang::weiter)
+  if (ausgang != kf::Ausgang::weiter) {
     dlg_spiel_->gibFrei();
+    gibSpeicherZurueck();
+  }
   // The keyboard goes to the row just played, so that a screen reader speaks its score; after
   // the end of a game, to the board.
   if (ausgang == kf::Ausgang::weiter)
@@ -130,12 +149,13 @@ QStringList Spielbefehle::letzteZeilen() const
 
 void Spielbefehle::act_optionenExecute()
 {
-  dlg_optionen_->setzeOptionen(partie_.optionen());
+  Tdlg_optionen* dialog = dlg_optionen();
+  dialog->setzeOptionen(partie_.optionen());
   const QString hinweis = leiste_->panel(0)->text();
-  const int antwort = frage_.modal(*dlg_optionen_);
+  const int antwort = frage_.modal(*dialog);
   leiste_->panel(0)->setText(hinweis);  // the dialog's hints leave with it
   if (antwort == QDialog::Accepted)
-    partie_.wechsleOptionen(dlg_optionen_->optionen());
+    partie_.wechsleOptionen(dialog->optionen());
 }
 
 void Spielbefehle::act_hilfenExecute()

@@ -36,8 +36,9 @@ public:
   QAction* act_tipp = nullptr;
 
   Tdlg_spiel* dlg_spiel() const { return dlg_spiel_; }
-  Tdlg_optionen* dlg_optionen() const { return dlg_optionen_; }
-  QProgressDialog* fortschritt() const { return fortschritt_; }
+  // Made on first use.
+  Tdlg_optionen* dlg_optionen();
+  QProgressDialog* fortschritt();
 
   void act_spielExecute();
   void act_optionenExecute();

@@ -389,6 +389,8 @@ TEST_F(StatistikFenster, RueckblickOfTheLastFinishedGame)
   frage->dialoge.push_back([&](QDialog& d) -> int {
     auto& dlg = static_cast<Tdlg_rueckblick&>(d);
     EXPECT_EQ(dlg.windowTitle(), "Rückblick");
+    // What the rows told comes a moment after the window.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dlg.istAusgewertet(); }, 10000));
     QTableWidget* t = dlg.tabelle();
     if (t->rowCount() != 4)
       return ADD_FAILURE() << "four rows", 0;
