@@ -53,6 +53,7 @@ bench: build
 	./build/default/bench/knobelfux_bench_partie
 	./build/default/bench/knobelfux_bench_tipp
 	./build/default/bench/knobelfux_speicher
+	./build/default/bench/knobelfux_start
 
 # The real window under the sanitizers: 1000 guesses by keys, 100 saves and opens, the
 # clock on; fails on an error or when memory grows by more than 5 %. A small quarantine

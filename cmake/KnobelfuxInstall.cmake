@@ -44,9 +44,6 @@ install(FILES "${KNOBELFUX_METAINFO}" DESTINATION ${CMAKE_INSTALL_DATADIR}/metai
 # Icons: the SVG, and PNGs rendered from it at build time.
 set(icon_svg "${PROJECT_SOURCE_DIR}/resources/icons/knobelfux.svg")
 set(icon_groessen 16 22 24 32 48 64 128 256)
-add_executable(svg2png "${PROJECT_SOURCE_DIR}/tools/svg2png.cpp")
-target_link_libraries(svg2png PRIVATE Qt6::Gui Qt6::Svg)
-knobelfux_warnings(svg2png)
 set(icon_pngs)
 foreach(g IN LISTS icon_groessen)
   list(APPEND icon_pngs "${CMAKE_BINARY_DIR}/icons/knobelfux-${g}.png")

@@ -10,12 +10,13 @@
 #include "kommandozeile.h"
 #include "rueckfrage.h"
 #include "signale.h"
-#include "svgbild.h"
 #include "weicht.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
+#include <QLabel>
+#include <QPixmap>
 #include <QLocale>
 #include <QScreen>
 #include <QTimer>
@@ -56,7 +57,11 @@ Tfrm_splash::Tfrm_splash()
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Panel1->setLineWidth(2);
-  auto* Image1 = new SvgBild(QStringLiteral(":/bilder/splash.svg"), Panel1);
+  // A finished picture (rendered from splash.svg at build time): nothing to work out before
+  // it is on the screen.
+  auto* Image1 = new QLabel(Panel1);
+  Image1->setPixmap(QPixmap(QStringLiteral(":/bilder/splash.png")));
+  Image1->setScaledContents(true);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setAccessibleName(QStringLiteral("Knobelfux"));
   auto* innen = new QVBoxLayout(Panel1);
@@ -103,6 +108,9 @@ int main(int argc, char* argv[])
     frm_splash->show();
     frm_splash->repaint();
     QApplication::processEvents();
+    // A measuring aid (knobelfux_start): the moment the splash is on the screen.
+    if (qEnvironmentVariableIsSet("KNOBELFUX_STARTMELDUNG"))
+      schreibeGanz(stdout, "gezeigt\n");
     // It stays on top: a message at start-up (settings that could not be read) must not
     // open behind it.
     Weicht weicht(frm_splash.get());
