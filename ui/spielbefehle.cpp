@@ -49,7 +49,7 @@ Spielbefehle::Spielbefehle(Partie& partie, Fensterrueckfrage& frage, QWidget* fe
   // A Tipp that takes a while shows its progress; the game goes on computing meanwhile.
   tippVerzug_.setSingleShot(true);
   tippVerzug_.setInterval(250);
-  connect(&tippVerzug_, &QTimer::timeout, this, [this] { fortschritt()->open(); });
+  connect(&tippVerzug_, &QTimer::timeout, this, [this] { fortschrittsdialog()->open(); });
   connect(&partie_, &Partie::tippFortschritt, this, [this](int promille) {
     if (fortschritt_ != nullptr && fortschritt_->isVisible())
       fortschritt_->setValue(promille);
@@ -77,7 +77,7 @@ Tdlg_optionen* Spielbefehle::dlg_optionen()
   return dlg_optionen_;
 }
 
-QProgressDialog* Spielbefehle::fortschritt()
+QProgressDialog* Spielbefehle::fortschrittsdialog()
 {
   if (fortschritt_ == nullptr) {
     fortschritt_ = new QProgressDialog(QStringLiteral("Der Tipp wird berechnet …"), QStringLiteral("&Abbrechen"), 0, 1000,

@@ -38,7 +38,7 @@ public:
   Tdlg_spiel* dlg_spiel() const { return dlg_spiel_; }
   // Made on first use.
   Tdlg_optionen* dlg_optionen();
-  QProgressDialog* fortschritt();
+  QProgressDialog* fortschrittsdialog();
 
   void act_spielExecute();
   void act_optionenExecute();

@@ -8,6 +8,8 @@ settings file:
 
 1. A game won by Tipps (Ctrl+T, Enter) and the program killed while the end message is
    open: the next start asks nothing, and the statistics hold exactly one record.
+   The Statistik opened by keys is a dialog of the program itself (no process besides it),
+   and its chart reads as a table: the win's number of rows with "1 Sieg, 100 %".
 2. Two rows, a kill, a start: the question about the interrupted game comes; SIGTERM while it
    is open ends the program, and the next start asks again.
 3. Escape on the question: the program goes on with a new game, and the copy is still there.
@@ -25,7 +27,7 @@ import tempfile
 import time
 
 import atspi_spiel
-from atspi_spiel import Atspi, Fehlschlag, Prozesse, benoetigt, fenster, hat, pyatspi, schritt, warte
+from atspi_spiel import Atspi, Fehlschlag, Prozesse, baum, benoetigt, fenster, hat, pyatspi, schritt, warte
 from atspi_wiederherstellung import frage, hauptfenster, richte_ein, starte
 
 atspi_spiel.GESAMTFRIST = 110.0
@@ -58,6 +60,15 @@ def aufzeichnungen(ordner):
         finally:
             verbindung.close()
     return len(kennungen)
+
+
+def prozess_kinder(pid):
+    """The processes the program started, of every thread of it."""
+    kinder = []
+    for faden in os.listdir(f"/proc/{pid}/task"):
+        with open(f"/proc/{pid}/task/{faden}/children", encoding="ascii") as f:
+            kinder += f.read().split()
+    return kinder
 
 
 def taste(umgebung, *tasten):
@@ -126,6 +137,45 @@ def pruefe(programm, prozesse, ordner):
     if kopien(ordner):
         raise Fehlschlag(f"a copy left behind: {kopien(ordner)}")
     schritt("next start: no question, exactly one record, no copy")
+
+    # The Statistik, by keys: Alt+F, Extras, Statistik.
+    warte("the main window, active", lambda: aktiv(app), 15)
+    taste(umgebung, "alt+f")
+    time.sleep(0.3)
+    taste(umgebung, "e")
+    time.sleep(0.3)
+    taste(umgebung, "a")
+    statistik = warte("the Statistik", lambda: fenster(app, pyatspi.ROLE_DIALOG, "Statistik"), 15)
+    kinder = prozess_kinder(p.pid)
+    if kinder:
+        raise Fehlschlag(f"the Statistik runs beside the program: processes {kinder}")
+    diagramm = warte("the chart as a table",
+                     lambda: next((o for o, r, n in baum(statistik) if r == pyatspi.ROLE_TABLE
+                                   and n.startswith("Zeilen bis zum Sieg")), None), 15)
+    tabelle = diagramm.queryTable()
+    # The figures are read in the background: the chart fills a moment after the window.
+    def masse():
+        if (tabelle.nRows, tabelle.nColumns) != (12, 3):
+            raise Fehlschlag(f"it has {tabelle.nRows} rows and {tabelle.nColumns} columns, not 12 and 3")
+        return True
+    warte("the chart's rows and series", masse, 15)
+    # Won by Tipps: a game with help.
+    erwartet = f"Mit Hilfe, {zeilen} Zeilen: 1 Sieg, 100 %" if zeilen > 1 else "Mit Hilfe, 1 Zeile: 1 Sieg, 100 %"
+    def zelle_liest():
+        zelle = tabelle.getAccessibleAt(zeilen - 1, 1)
+        if zelle is None or zelle.name != erwartet:
+            raise Fehlschlag(f"it reads {zelle.name if zelle else None!r}, not {erwartet!r}")
+        return zelle
+    gelesen = warte("the win in the chart", zelle_liest, 15).name
+    anderer = tabelle.getAccessibleAt(0 if zeilen > 1 else 1, 1).name
+    if not anderer.endswith("0 Siege, 0 %"):
+        raise Fehlschlag(f"a number of rows without a win reads {anderer!r}")
+    loeser = tabelle.getAccessibleAt(zeilen - 1, 2).name
+    if not loeser.startswith(f"Löser, {zeilen} Zeilen: "):
+        raise Fehlschlag(f"the solver's bar reads {loeser!r}")
+    taste(umgebung, "Escape")
+    warte("the Statistik to close", lambda: fenster(app, pyatspi.ROLE_DIALOG, "Statistik") is None, 10)
+    schritt(f"Statistik: no process besides the program; the chart reads {gelesen!r}")
 
     # 2. SIGTERM while the question is open.
     spiele_mit_tipps(app, umgebung, zeilen=2)

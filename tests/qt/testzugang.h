@@ -50,7 +50,7 @@ public:
   QMenu* pop_menu() { return f_.pop_menu; }
   Tdlg_optionen* optionen() { return f_.spiel_->dlg_optionen(); }
   Tdlg_spiel* spielDialog() { return f_.spiel_->dlg_spiel(); }
-  QProgressDialog* fortschritt() { return f_.spiel_->fortschritt(); }
+  QProgressDialog* fortschritt() { return f_.spiel_->fortschrittsdialog(); }
   Hilfefenster* hilfefenster() { return qobject_cast<Hilfefenster*>(f_.hilfe_->hilfefenster()); }
   Aufzeichnung& aufzeichnung() { return *f_.aufzeichnung_; }
   Sicherung& sicherung() { return f_.sitzung_->sicherung(); }
