@@ -48,9 +48,9 @@ Eintrag fuenfzehnZeilen(std::mt19937& zufall)
     d = ziffer(zufall);
   for (int r = 0; r < 15; ++r) {
     kf::Rateversuch z;
-    for (auto& d : z.tipp)
+    for (auto& d : z.ziffern)
       d = ziffer(zufall);
-    kf::test(z.bewertung.gut, z.bewertung.richtig, e.geheim, z.tipp, 6);
+    kf::test(z.bewertung.gut, z.bewertung.richtig, e.geheim, z.ziffern, 6);
     e.zeilen.push_back(z);
   }
   return e;

@@ -58,7 +58,7 @@ kf::Ziffern imGroesstenTeil()
 {
   const kf::Vorrat& vorrat = kf::Vorrat::von({6, true});
   const kf::Rateversuch stand = schwersterStand().front();
-  const kf::Packcode erster = kf::packe(stand.tipp, 6);
+  const kf::Packcode erster = kf::packe(stand.ziffern, 6);
   for (std::size_t i = 0;; ++i)
     if (kf::bewerte(erster, vorrat.code(i)) == stand.bewertung)
       return vorrat.ziffern(i);

@@ -143,7 +143,7 @@ std::string zeilenText(const std::vector<kf::Rateversuch>& zeilen, int n)
   for (const auto& z : zeilen) {
     text += ' ';
     for (int i = 0; i < n; ++i)
-      text += static_cast<char>('0' + z.tipp[static_cast<std::size_t>(i)]);
+      text += static_cast<char>('0' + z.ziffern[static_cast<std::size_t>(i)]);
     text += " (" + std::to_string(z.bewertung.gut) + " gut, " + std::to_string(z.bewertung.richtig) + " richtig)";
   }
   return text.empty() ? std::string(" dem Start") : text;

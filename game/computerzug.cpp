@@ -82,7 +82,7 @@ Vorschlag meister(const Vorrat& vorrat, std::span<const Rateversuch> zeilen, con
   std::vector<Rateversuch> gesehen;
   gesehen.reserve(zeilen.size());
   for (const Rateversuch& z : zeilen)
-    gesehen.push_back({umbenennung.zurueck(z.tipp), z.bewertung});
+    gesehen.push_back({umbenennung.zurueck(z.ziffern), z.bewertung});
   Vorschlag v;
   // Renaming the known secrets costs more per secret than filtering every secret anew:
   // worth it only for a few.

@@ -34,10 +34,10 @@ Ziffern nurStellen(const Ziffern& code, int n)
   return aus;
 }
 
-Bewertung bewerteGegen(const Ziffern& geheim, const Ziffern& tipp, int n)
+Bewertung bewerteGegen(const Ziffern& geheim, const Ziffern& versuch, int n)
 {
   Bewertung b;
-  test(b.gut, b.richtig, geheim, tipp, n);
+  test(b.gut, b.richtig, geheim, versuch, n);
   return b;
 }
 
@@ -72,8 +72,8 @@ Ziffern zieheGeheimzahl(Aufbau aufbau, std::uint64_t saat)
                             vorrat.aufbau().doppelt);
 }
 
-Duell::Duell(Art art, const Optionen& optionen, Staerke staerke, std::uint64_t saat)
-    : art_(art), optionen_(optionen), staerke_(staerke), saat_(saat)
+Duell::Duell(Variante variante, const Optionen& optionen, Staerke staerke, std::uint64_t saat)
+    : variante_(variante), optionen_(optionen), staerke_(staerke), saat_(saat)
 {
   if (const std::string grund = pruefe(optionen); !grund.empty())
     throw Fehler("Diese Optionen ergeben kein Duell: " + grund);
@@ -81,7 +81,7 @@ Duell::Duell(Art art, const Optionen& optionen, Staerke staerke, std::uint64_t s
 
 Duell::Duell(const Optionen& optionen, Staerke staerke, const Ziffern& spielerGeheimzahl,
              const Ziffern& computerGeheimzahl, std::uint64_t saat)
-    : Duell(Art::duell, optionen, staerke, saat)
+    : Duell(Variante::duell, optionen, staerke, saat)
 {
   spielerGeheimzahl_ = geheimzahl(aufbau(), spielerGeheimzahl, "Ihre Geheimzahl");
   computerGeheimzahl_ = geheimzahl(aufbau(), computerGeheimzahl, "Die Geheimzahl des Computers");
@@ -89,14 +89,14 @@ Duell::Duell(const Optionen& optionen, Staerke staerke, const Ziffern& spielerGe
 
 Duell Duell::computerRaet(const Optionen& optionen, Staerke staerke, std::uint64_t saat)
 {
-  return Duell(Art::computerRaet, optionen, staerke, saat);
+  return Duell(Variante::computerRaet, optionen, staerke, saat);
 }
 
 std::optional<Seite> Duell::amZug() const
 {
   if (vorbei())
     return std::nullopt;
-  if (art_ == Art::duell && spielerZeilen_.size() == computerZeilen_.size())
+  if (variante_ == Variante::duell && spielerZeilen_.size() == computerZeilen_.size())
     return Seite::spieler;
   return Seite::computer;
 }
@@ -116,52 +116,52 @@ void Duell::pruefeZug(Seite seite) const
                                                    : "Duell: der Computer ist nicht am Zug");
 }
 
-Duellzug Duell::trageEin(std::vector<Rateversuch>& seite, const Ziffern& tipp, Bewertung bewertung)
+Duellzug Duell::trageEin(std::vector<Rateversuch>& seite, const Ziffern& versuch, Bewertung bewertung)
 {
-  seite.push_back({nurStellen(tipp, aufbau().ziffern), bewertung});
+  seite.push_back({nurStellen(versuch, aufbau().ziffern), bewertung});
   entscheide();
   return {bewertung, ausgang_};
 }
 
-Duellzug Duell::spieleSpieler(const Ziffern& tipp)
+Duellzug Duell::spieleSpieler(const Ziffern& versuch)
 {
   pruefeZug(Seite::spieler);
   const int n = aufbau().ziffern;
   for (int i = 0; i < n; ++i)
-    if (tipp[static_cast<std::size_t>(i)] >= kZiffernwerte)
+    if (versuch[static_cast<std::size_t>(i)] >= kZiffernwerte)
       throw std::invalid_argument("Duell: eine Stelle des Tipps ist keine Ziffer");
-  return trageEin(spielerZeilen_, tipp, bewerteGegen(*computerGeheimzahl_, tipp, n));
+  return trageEin(spielerZeilen_, versuch, bewerteGegen(*computerGeheimzahl_, versuch, n));
 }
 
-Duellzug Duell::spieleComputer(const Ziffern& tipp)
+Duellzug Duell::spieleComputer(const Ziffern& versuch)
 {
-  if (art_ != Art::duell)
+  if (variante_ != Variante::duell)
     throw std::logic_error("Duell: im Spiel \"Der Computer rät\" bewertet der Spieler");
   pruefeZug(Seite::computer);
-  if (!Vorrat::von(aufbau()).index(tipp))
+  if (!Vorrat::von(aufbau()).index(versuch))
     throw std::invalid_argument("Duell: der Tipp des Computers passt nicht zum Aufbau");
-  return trageEin(computerZeilen_, tipp, bewerteGegen(*spielerGeheimzahl_, tipp, aufbau().ziffern));
+  return trageEin(computerZeilen_, versuch, bewerteGegen(*spielerGeheimzahl_, versuch, aufbau().ziffern));
 }
 
-Duellzug Duell::spieleComputer(const Ziffern& tipp, Bewertung vonHand)
+Duellzug Duell::spieleComputer(const Ziffern& versuch, Bewertung vonHand)
 {
-  if (art_ != Art::computerRaet)
+  if (variante_ != Variante::computerRaet)
     throw std::logic_error("Duell: im Duell bewertet die Geheimzahl des Spielers");
   pruefeZug(Seite::computer);
-  if (!Vorrat::von(aufbau()).index(tipp))
+  if (!Vorrat::von(aufbau()).index(versuch))
     throw std::invalid_argument("Duell: der Tipp des Computers passt nicht zum Aufbau");
-  if (const std::string grund = pruefeBewertung(aufbau(), tipp, vonHand); !grund.empty())
+  if (const std::string grund = pruefeBewertung(aufbau(), versuch, vonHand); !grund.empty())
     throw Fehler(grund);
-  return trageEin(computerZeilen_, tipp, vonHand);
+  return trageEin(computerZeilen_, versuch, vonHand);
 }
 
 Duellausgang Duell::korrigiere(std::size_t zeile, Bewertung vonHand)
 {
-  if (art_ != Art::computerRaet)
+  if (variante_ != Variante::computerRaet)
     throw std::logic_error("Duell: im Duell bewertet die Geheimzahl des Spielers");
   if (zeile >= computerZeilen_.size())
     throw std::out_of_range("Duell: Zeile " + std::to_string(zeile) + " ist nicht gespielt");
-  if (const std::string grund = pruefeBewertung(aufbau(), computerZeilen_[zeile].tipp, vonHand); !grund.empty())
+  if (const std::string grund = pruefeBewertung(aufbau(), computerZeilen_[zeile].ziffern, vonHand); !grund.empty())
     throw Fehler(grund);
   computerZeilen_[zeile].bewertung = vonHand;
   if (vonHand.richtig == aufbau().ziffern)
@@ -175,7 +175,7 @@ void Duell::entscheide()
   const int n = aufbau().ziffern;
   const auto voll = static_cast<std::size_t>(zeilen());
   const bool computer = getroffen(computerZeilen_, n);
-  if (art_ == Art::computerRaet) {
+  if (variante_ == Variante::computerRaet) {
     ausgang_ = computer                        ? Duellausgang::gefunden
                : computerZeilen_.size() >= voll ? Duellausgang::nichtGefunden
                                                 : Duellausgang::weiter;
@@ -207,7 +207,7 @@ Vorschlag Duell::naechsterComputerzug(std::stop_token stopp, unsigned threads) c
 
 std::vector<std::size_t> Duell::widerspruechlicheZeilen() const
 {
-  if (art_ != Art::computerRaet)
+  if (variante_ != Variante::computerRaet)
     return {};
   return kf::widerspruechlicheZeilen(aufbau(), computerZeilen_);
 }

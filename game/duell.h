@@ -54,7 +54,7 @@ struct Duellzug {
 //  - When neither finds the other's secret on a full board, the duel is a draw: neither
 //    did it in fewer rows than the other. gefundenIn() tells this draw from one of two hits.
 //
-// Der Computer rät (Art::computerRaet): the computer alone guesses, every row is its turn;
+// Der Computer rät (Variante::computerRaet): the computer alone guesses, every row is its turn;
 // the player never types the secret but scores each guess by hand. It ends when a row is
 // scored all richtig (gefunden) or when the board is full (nichtGefunden). Scores given by
 // hand may contradict each other; the computer's move then finds no secret
@@ -65,7 +65,7 @@ struct Duellzug {
 // strength, saat and secrets and playing its rows again in turn: player, computer, player, …
 class Duell {
 public:
-  enum class Art { duell, computerRaet };
+  enum class Variante { duell, computerRaet };
 
   // A duel of these options (rows, digits, repeats; the clock is not the duel's concern):
   // the player's secret as typed, the computer's as drawn (zieheGeheimzahl). Throws Fehler
@@ -77,7 +77,7 @@ public:
   // Der Computer rät, with no secret known to the program.
   static Duell computerRaet(const Optionen& optionen, Staerke staerke, std::uint64_t saat);
 
-  Art art() const { return art_; }
+  Variante variante() const { return variante_; }
   const Optionen& optionen() const { return optionen_; }
   Aufbau aufbau() const { return optionen_.aufbau(); }
   // The rows each side has: 15 or 12.
@@ -103,14 +103,14 @@ public:
   // The player's guess, scored against the computer's secret. Throws std::logic_error when
   // it is not the player's turn, std::invalid_argument for a place that is not a digit 0..9
   // (repeats are the player's choice, as in a single game).
-  Duellzug spieleSpieler(const Ziffern& tipp);
-  // The computer's guess, scored against the player's secret (Art::duell). Throws
+  Duellzug spieleSpieler(const Ziffern& versuch);
+  // The computer's guess, scored against the player's secret (Variante::duell). Throws
   // std::logic_error out of turn or in Der Computer rät, std::invalid_argument for a code
   // the setup does not hold.
-  Duellzug spieleComputer(const Ziffern& tipp);
-  // The computer's guess with the score the player gave it (Art::computerRaet). Throws as
+  Duellzug spieleComputer(const Ziffern& versuch);
+  // The computer's guess with the score the player gave it (Variante::computerRaet). Throws as
   // above, and Fehler with pruefeBewertung's German reason for a score no secret can give.
-  Duellzug spieleComputer(const Ziffern& tipp, Bewertung vonHand);
+  Duellzug spieleComputer(const Ziffern& versuch, Bewertung vonHand);
   // Der Computer rät: the player's score of computer row `zeile` put right, the outcome
   // decided anew. A row made all richtig ends the game there; the rows after it leave the
   // board (they followed a wrong score). Throws std::logic_error in a duel,
@@ -124,12 +124,12 @@ public:
   std::vector<std::size_t> widerspruechlicheZeilen() const;
 
 private:
-  Duell(Art art, const Optionen& optionen, Staerke staerke, std::uint64_t saat);
+  Duell(Variante variante, const Optionen& optionen, Staerke staerke, std::uint64_t saat);
   void pruefeZug(Seite seite) const;
-  Duellzug trageEin(std::vector<Rateversuch>& seite, const Ziffern& tipp, Bewertung bewertung);
+  Duellzug trageEin(std::vector<Rateversuch>& seite, const Ziffern& versuch, Bewertung bewertung);
   void entscheide();
 
-  Art art_;
+  Variante variante_;
   Optionen optionen_;
   Staerke staerke_;
   std::uint64_t saat_;

@@ -132,7 +132,7 @@ std::optional<Ziffern> Eroeffnungsbuch::tipp(std::span<const Rateversuch> zeilen
     const Ziffern buchtipp = entpacke(*gepackt);
     for (std::size_t i = 0; i < n; ++i) {
       const std::uint32_t von = buchtipp[i];
-      const std::uint32_t nach = z.tipp[i];
+      const std::uint32_t nach = z.ziffern[i];
       if (nach >= kFrei)
         return std::nullopt;
       if (bild[von] == kFrei) {

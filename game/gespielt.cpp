@@ -37,7 +37,7 @@ std::vector<Rateversuch> gespielteZeilen(const Spiel& spiel)
     const auto& reihe = spiel.brett[r];
     Rateversuch z;
     for (int c = 0; c < n; ++c)
-      z.tipp[static_cast<std::size_t>(c)] = ziffer(reihe[static_cast<std::size_t>(c)]);
+      z.ziffern[static_cast<std::size_t>(c)] = ziffer(reihe[static_cast<std::size_t>(c)]);
     z.bewertung = {zahl(reihe[kSpalteGut]), zahl(reihe[kSpalteRichtig])};
     zeilen.push_back(z);
   }

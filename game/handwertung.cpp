@@ -36,7 +36,7 @@ bool ohneDoppelte(const Ziffern& code, int n)
 
 }  // namespace
 
-std::string pruefeBewertung(Aufbau aufbau, const Ziffern& tipp, Bewertung bewertung)
+std::string pruefeBewertung(Aufbau aufbau, const Ziffern& versuch, Bewertung bewertung)
 {
   const Vorrat& vorrat = Vorrat::von(aufbau);
   const int n = vorrat.aufbau().ziffern;
@@ -52,13 +52,13 @@ std::string pruefeBewertung(Aufbau aufbau, const Ziffern& tipp, Bewertung bewert
   const int gemeinsam = 2 * n - kZiffernwerte;  // two codes of n different digits share at least this many
   bool gueltig = true;
   for (int i = 0; i < n; ++i)
-    gueltig = gueltig && tipp[static_cast<std::size_t>(i)] < kZiffernwerte;
-  if (gueltig && !aufbau.doppelt && gemeinsam > 0 && ohneDoppelte(tipp, n)
+    gueltig = gueltig && versuch[static_cast<std::size_t>(i)] < kZiffernwerte;
+  if (gueltig && !aufbau.doppelt && gemeinsam > 0 && ohneDoppelte(versuch, n)
       && bewertung.richtig + bewertung.gut < gemeinsam)
     return "Zwei Zahlen aus je " + stellen + " verschiedenen Ziffern haben immer mindestens "
            + std::to_string(gemeinsam) + " Ziffern gemeinsam: Richtig und gut zusammen sind mindestens "
            + std::to_string(gemeinsam) + ".";
-  const Packcode gepackt = packe(tipp, n);
+  const Packcode gepackt = packe(versuch, n);
   const unsigned soll = wertung::schluessel(bewertung);
   std::vector<std::uint64_t> bits((vorrat.groesse() + 63) / 64);
   if (loeser::markiereAlle(vorrat.aufbau(), &gepackt, &soll, 1, bits.data()) == 0)
@@ -78,7 +78,7 @@ std::vector<std::size_t> widerspruechlicheZeilen(Aufbau aufbau, std::span<const 
   std::vector<Packcode> tipps;
   std::vector<unsigned> soll;
   for (const Rateversuch& z : zeilen) {
-    tipps.push_back(packe(z.tipp, n));
+    tipps.push_back(packe(z.ziffern, n));
     soll.push_back(inRahmen(z.bewertung, n) ? wertung::schluessel(z.bewertung) : kNie);
   }
 

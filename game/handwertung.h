@@ -19,7 +19,7 @@ namespace kf {
 // above the digits (or, for six digits without repeats, below the two any two such codes
 // share), one place short of all with that digit somewhere else, or a score this guess
 // can never get (such as gut for 000000).
-std::string pruefeBewertung(Aufbau aufbau, const Ziffern& tipp, Bewertung bewertung);
+std::string pruefeBewertung(Aufbau aufbau, const Ziffern& versuch, Bewertung bewertung);
 
 // The most rows widerspruechlicheZeilen takes (the board has 15).
 inline constexpr std::size_t kWiderspruchZeilenMax = 20;

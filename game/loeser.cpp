@@ -132,8 +132,8 @@ Ziffernklassen ziffernklassen(const Vorrat& vorrat, std::span<const Rateversuch>
   std::uint32_t gespielt = 0;
   for (const Rateversuch& z : zeilen)
     for (int i = 0; i < vorrat.aufbau().ziffern; ++i)
-      if (z.tipp[static_cast<std::size_t>(i)] < kZiffernwerte)
-        gespielt |= 1U << z.tipp[static_cast<std::size_t>(i)];
+      if (z.ziffern[static_cast<std::size_t>(i)] < kZiffernwerte)
+        gespielt |= 1U << z.ziffern[static_cast<std::size_t>(i)];
   return {kAlle & ~darin, darin & ~gespielt};
 }
 
@@ -412,7 +412,7 @@ std::uint64_t salzDerZeilen(std::span<const Rateversuch> zeilen)
 {
   std::uint64_t h = 0xCBF29CE484222325ULL;
   for (const Rateversuch& z : zeilen) {
-    for (std::uint32_t d : z.tipp)
+    for (std::uint32_t d : z.ziffern)
       h = mische(h, d);
     h = mische(h, static_cast<std::uint64_t>(z.bewertung.gut) * 16 + static_cast<std::uint64_t>(z.bewertung.richtig));
   }

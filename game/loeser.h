@@ -27,7 +27,7 @@ struct Bewertung {
 
 // One played row: the guess and the score the game gave it.
 struct Rateversuch {
-  Ziffern tipp{};
+  Ziffern ziffern{};  // the guess
   Bewertung bewertung;
 };
 

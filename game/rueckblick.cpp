@@ -85,8 +85,8 @@ Rueckblick werteAus(Aufbau aufbau, const Ziffern& geheim, std::span<const Rateve
     Rueckblickzeile z;
     z.versuch = zeilen[i];
     z.vorher = i == 0 ? vorrat.groesse() : moegliche.size();
-    z.konnteSein = imAufbau(zeilen[i].tipp, aufbau)
-                   && !widerspruch(zeilen[i].tipp, aufbau.ziffern, zeilen.first(i)).has_value();
+    z.konnteSein = imAufbau(zeilen[i].ziffern, aufbau)
+                   && !widerspruch(zeilen[i].ziffern, aufbau.ziffern, zeilen.first(i)).has_value();
     moegliche = i == 0 ? moeglicheGeheimzahlen(vorrat, zeilen.first(1))
                        : moeglicheGeheimzahlen(vorrat, moegliche, zeilen[i]);
     z.danach = moegliche.size();

@@ -106,16 +106,16 @@ std::uint32_t Spiel::zeilenImSpiel() const
   return static_cast<std::uint32_t>(std::clamp(spiele, 1, kZeilen));
 }
 
-Zug Spiel::rate(const Ziffern& tipp)
+Zug Spiel::rate(const Ziffern& versuch)
 {
   Zug zug;
   if (zeile < kZeilen) {
     const int r = static_cast<int>(zeile);
     for (int c = 0; c < kZiffernMax; ++c)
-      zelle(r, c) = std::to_string(tipp[static_cast<std::size_t>(c)]);
+      zelle(r, c) = std::to_string(versuch[static_cast<std::size_t>(c)]);
     if (r == 0)
       uhrLaeuft = zeit;
-    test(zug.gut, zug.richtig, gesucht, tipp, ziffern);
+    test(zug.gut, zug.richtig, gesucht, versuch, ziffern);
     zelle(r, kSpalteGut) = std::to_string(zug.gut);
     zelle(r, kSpalteRichtig) = std::to_string(zug.richtig);
   }

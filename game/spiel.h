@@ -71,7 +71,7 @@ public:
   std::string tick();
   // Plays one guess (digits 0..9) into row zeile and decides the outcome.
   // An ended game is not replaced here: the caller shows the message, then calls neustart.
-  Zug rate(const Ziffern& tipp);
+  Zug rate(const Ziffern& versuch);
 
   // The number of rows a game really has: spiele kept within the board's 1..15.
   std::uint32_t zeilenImSpiel() const;

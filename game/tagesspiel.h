@@ -16,14 +16,15 @@ namespace kf {
 
 using Datum = std::chrono::year_month_day;
 
-// How the game on the board came about: drawn at random (New), the game of a day, or
-// asked for by its number. A day's game that is not the first try of that day is practice.
-struct Spielart {
-  enum class Art { zufall, tag, nummer };
-  Art art = Art::zufall;
-  Datum tag{};          // for Art::tag
-  bool uebung = false;  // for Art::tag: the day's result was decided before
-  friend bool operator==(const Spielart&, const Spielart&) = default;
+// Where the secret of the game on the board came from: drawn at random (New), the day (the
+// game of a day), or a game number. A day's game that is not the first try of that day is
+// practice.
+struct Herkunft {
+  enum class Woher { zufall, tag, nummer };
+  Woher woher = Woher::zufall;
+  Datum tag{};          // for Woher::tag
+  bool uebung = false;  // for Woher::tag: the day's result was decided before
+  friend bool operator==(const Herkunft&, const Herkunft&) = default;
 };
 
 // "2026-12-16"

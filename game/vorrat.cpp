@@ -141,7 +141,7 @@ std::vector<std::uint32_t> moeglicheGeheimzahlen(const Vorrat& vorrat, std::span
   std::vector<Packcode> tipps;
   std::vector<unsigned> sollwerte;
   for (const Rateversuch& z : zeilen) {
-    tipps.push_back(packe(z.tipp, vorrat.aufbau().ziffern));
+    tipps.push_back(packe(z.ziffern, vorrat.aufbau().ziffern));
     sollwerte.push_back(schluessel(z.bewertung));
   }
   // The kept secrets are marked in a bitset first (an eighth of a byte each; no list
@@ -160,7 +160,7 @@ std::vector<std::uint32_t> moeglicheGeheimzahlen(const Vorrat& vorrat, std::span
 std::vector<std::uint32_t> moeglicheGeheimzahlen(const Vorrat& vorrat, std::span<const std::uint32_t> bisher,
                                                  const Rateversuch& neu)
 {
-  const Packcode tipp = packe(neu.tipp, vorrat.aufbau().ziffern);
+  const Packcode tipp = packe(neu.ziffern, vorrat.aufbau().ziffern);
   const unsigned soll = schluessel(neu.bewertung);
   std::vector<std::uint32_t> aus;
   loeser::Codeleser leser(vorrat);
@@ -175,7 +175,7 @@ std::optional<Widerspruch> widerspruch(const Ziffern& code, std::int32_t ziffern
 {
   const Packcode p = packe(code, ziffern);
   for (std::size_t i = 0; i < davor.size(); ++i) {
-    const Bewertung b = bewerte(p, packe(davor[i].tipp, ziffern));
+    const Bewertung b = bewerte(p, packe(davor[i].ziffern, ziffern));
     if (b != davor[i].bewertung)
       return Widerspruch{i, davor[i].bewertung, b};
   }
@@ -191,7 +191,7 @@ std::optional<std::size_t> ersteUnmoeglicheZeile(const Vorrat& vorrat, std::span
   std::vector<Packcode> tipps;
   std::vector<unsigned> sollwerte;
   for (const Rateversuch& z : zeilen) {
-    tipps.push_back(packe(z.tipp, n));
+    tipps.push_back(packe(z.ziffern, n));
     sollwerte.push_back(schluessel(z.bewertung));
   }
   std::size_t laengste = 0;

@@ -26,8 +26,8 @@ Aufzeichnung::Aufzeichnung(Partie& partie, Rueckfrage& frage, const QString& dat
       zeichneAuf(Ergebnis::aufgegeben);
   });
   // A day's game whose day was decided before is practice from its start.
-  connect(&partie_, &Partie::spielartGeaendert, this, [this](const kf::Spielart& art) {
-    if (art.art == kf::Spielart::Art::tag && !art.uebung && tagGespielt(art.tag))
+  connect(&partie_, &Partie::herkunftGeaendert, this, [this](const kf::Herkunft& art) {
+    if (art.woher == kf::Herkunft::Woher::tag && !art.uebung && tagGespielt(art.tag))
       partie_.markiereUebung();
   });
   // Games that waited when the last run ended go in, on a thread of their own: however
@@ -132,7 +132,7 @@ bool Aufzeichnung::wirdAufgezeichnet(const kf::sicherung::Stand& stand)
 {
   if (stand.spiel.zeile == 0)
     return false;  // a game without rows is no game
-  const bool tagesversuch = stand.spielart.art == kf::Spielart::Art::tag && !stand.spielart.uebung;
+  const bool tagesversuch = stand.herkunft.woher == kf::Herkunft::Woher::tag && !stand.herkunft.uebung;
   return stand.spiel.dateiname.empty() || stand.spiel.offen || tagesversuch;
 }
 
@@ -150,13 +150,13 @@ kf::statistik::Eintrag Aufzeichnung::eintragVon(const kf::sicherung::Stand& stan
   e.geheim = stand.spiel.gesucht;
   e.zeilen = kf::gespielteZeilen(stand.spiel);
   e.ausDatei = stand.ausDatei;
-  if (stand.spielart.art == kf::Spielart::Art::tag) {
-    const kf::Datum& t = stand.spielart.tag;
+  if (stand.herkunft.woher == kf::Herkunft::Woher::tag) {
+    const kf::Datum& t = stand.herkunft.tag;
     e.tag = QDate(static_cast<int>(t.year()), static_cast<int>(static_cast<unsigned>(t.month())),
                   static_cast<int>(static_cast<unsigned>(t.day())));
-    e.uebung = stand.spielart.uebung;
+    e.uebung = stand.herkunft.uebung;
   }
-  e.nachNummer = stand.spielart.art == kf::Spielart::Art::nummer;
+  e.nachNummer = stand.herkunft.woher == kf::Herkunft::Woher::nummer;
   return e;
 }
 

@@ -91,7 +91,7 @@ std::uint32_t Partie::spielzeit() const
 
 kf::sicherung::Stand Partie::sicherungsstand() const
 {
-  kf::sicherung::Stand stand{spiel_, mitschrift_.hilfen, mitschrift_.tipps, mitschrift_.ausDatei, spielzeit(), spielart_};
+  kf::sicherung::Stand stand{spiel_, mitschrift_.hilfen, mitschrift_.tipps, mitschrift_.ausDatei, spielzeit(), herkunft_};
   stand.kennung = kennung_;
   return stand;
 }
@@ -114,17 +114,17 @@ void Partie::stelleWiederHer(const kf::sicherung::Stand& stand)
     gespielt_.invalidate();
   if (optionen() != vorher)
     Q_EMIT optionenGeaendert(optionen());
-  setzeSpielart(stand.spielart);
+  setzeHerkunft(stand.herkunft);
   melde();
   meldeDatei();
 }
 
-void Partie::setzeSpielart(const kf::Spielart& art)
+void Partie::setzeHerkunft(const kf::Herkunft& art)
 {
-  if (art == spielart_)
+  if (art == herkunft_)
     return;
-  spielart_ = art;
-  Q_EMIT spielartGeaendert(spielart_);
+  herkunft_ = art;
+  Q_EMIT herkunftGeaendert(herkunft_);
 }
 
 void Partie::gibAuf()
@@ -154,19 +154,19 @@ void Partie::meldeDatei()
   Q_EMIT dateiGeaendert(zuQ(spiel_.dateiname), spiel_.offen);
 }
 
-kf::Ausgang Partie::rate(const kf::Ziffern& tipp)
+kf::Ausgang Partie::rate(const kf::Ziffern& versuch)
 {
   const int stellen = spiel_.optionen().stellen();
-  if (vorschlag_ && std::equal(tipp.begin(), tipp.begin() + stellen, vorschlag_->begin()))
+  if (vorschlag_ && std::equal(versuch.begin(), versuch.begin() + stellen, vorschlag_->begin()))
     mitschrift_.tippZeilen.push_back(static_cast<int>(spiel_.zeile));
-  const kf::Zug zug = spiel_.rate(tipp);
+  const kf::Zug zug = spiel_.rate(versuch);
   neueGeneration();
   if (!gespielt_.isValid())
     gespielt_.start();
   melde();
   meldeDatei();
   if (spiel_.zeile <= static_cast<std::uint32_t>(kf::kZeilen))
-    Q_EMIT zeileGespielt(static_cast<int>(spiel_.zeile) - 1, kf::Rateversuch{tipp, {zug.gut, zug.richtig}});
+    Q_EMIT zeileGespielt(static_cast<int>(spiel_.zeile) - 1, kf::Rateversuch{versuch, {zug.gut, zug.richtig}});
   if (zug.ausgang == kf::Ausgang::weiter)
     return zug.ausgang;
 
@@ -184,7 +184,7 @@ void Partie::tick()
 
 void Partie::neustart()
 {
-  setzeSpielart({});
+  setzeHerkunft({});
   spiel_.neustart();
   neueGeneration();
   beginneMitschrift(0);
@@ -212,7 +212,7 @@ bool Partie::FileToSpiel(const QString& dateiname)
     kf::Spiel gelesen = kf::datei::leseSpiel(dateiname, spiel_);
     gibAuf();  // the game on the board is left only for a file that can be played
     spiel_ = std::move(gelesen);
-    setzeSpielart({});  // a saved game keeps no day or number: it goes on as a game of its own
+    setzeHerkunft({});  // a saved game keeps no day or number: it goes on as a game of its own
     neueGeneration();
     return true;
   } catch (const kf::datei::KeineSpieldatei& e) {
@@ -381,27 +381,27 @@ std::vector<QString> Partie::widersprueche() const
   const int n = spiel_.optionen().stellen();
   std::vector<QString> texte(zeilen.size());
   for (std::size_t r = 1; r < zeilen.size(); ++r)
-    if (const auto w = kf::widerspruch(zeilen[r].tipp, n, std::span(zeilen).first(r)))
+    if (const auto w = kf::widerspruch(zeilen[r].ziffern, n, std::span(zeilen).first(r)))
       texte[r] = QStringLiteral("Diese Zahl konnte nicht mehr die gesuchte sein: %1 hat %2, "
                                 "mit ihr als gesuchter Zahl wären es %3.")
                      .arg(zeilenName(w->zeile), bewertungText(w->dort), bewertungText(w->waere));
   return texte;
 }
 
-QString Partie::urteil(const kf::Ziffern& tipp) const
+QString Partie::urteil(const kf::Ziffern& versuch) const
 {
   const auto zeilen = kf::gespielteZeilen(spiel_);
   const int stellen = spiel_.optionen().stellen();
   QString nein;
-  if (!spiel_.doppelt && wiederholtZiffer(tipp, stellen))
+  if (!spiel_.doppelt && wiederholtZiffer(versuch, stellen))
     nein = QStringLiteral("Diese Zahl kann nicht die gesuchte sein: Ohne doppelte Ziffern kommt in der "
                           "gesuchten Zahl keine Ziffer zweimal vor.");
-  else if (const auto w = kf::widerspruch(tipp, stellen, zeilen))
+  else if (const auto w = kf::widerspruch(versuch, stellen, zeilen))
     nein = QStringLiteral("Diese Zahl kann nicht die gesuchte sein: %1 hat %2, mit ihr als gesuchter "
                           "Zahl wären es %3.")
                .arg(zeilenName(w->zeile), bewertungText(w->dort), bewertungText(w->waere));
   if (!nein.isEmpty()) {
-    const bool vorgeschlagen = vorschlag_ && std::equal(tipp.begin(), tipp.begin() + stellen, vorschlag_->begin());
+    const bool vorgeschlagen = vorschlag_ && std::equal(versuch.begin(), versuch.begin() + stellen, vorschlag_->begin());
     if (vorgeschlagen)
       nein += QStringLiteral(" Der Tipp schlägt diesen Versuch trotzdem vor, weil er die möglichen Zahlen am "
                              "besten eingrenzt.");
@@ -422,7 +422,7 @@ QString Partie::schaden() const
         .arg(zeilenName(0), zeilenName(*r));
   const auto geheim = kf::packe(spiel_.gesucht, aufbau.ziffern);
   for (std::size_t r = 0; r < zeilen.size(); ++r)
-    if (kf::bewerte(kf::packe(zeilen[r].tipp, aufbau.ziffern), geheim) != zeilen[r].bewertung)
+    if (kf::bewerte(kf::packe(zeilen[r].ziffern, aufbau.ziffern), geheim) != zeilen[r].bewertung)
       return QStringLiteral("Die Bewertung in %1 passt nicht zur gesuchten Zahl dieses Spielstands. "
                             "Die Datei ist beschädigt.")
           .arg(zeilenName(r));

@@ -64,14 +64,14 @@ public:
 
   // Plays a guess into the next row. A game that ends reports its end, shows the message
   // and is replaced by a new one.
-  kf::Ausgang rate(const kf::Ziffern& tipp);
+  kf::Ausgang rate(const kf::Ziffern& versuch);
   // One second of play.
   void tick();
   // A new game in place, without a question.
   void neustart();
 
   // How the game on the board came about, and its number (eight digits; every game has one).
-  const kf::Spielart& spielart() const { return spielart_; }
+  const kf::Herkunft& herkunft() const { return herkunft_; }
   QString spielnummer() const;
   // The game of a day and a game by its number start as New does, after the same question
   // (at start-up only when asked to, as for oeffne()). A number of another setup brings
@@ -109,7 +109,7 @@ public:
   // contradicts, with both scores), or an empty text.
   std::vector<QString> widersprueche() const;
   // Whether a guess could still be the secret, in words.
-  QString urteil(const kf::Ziffern& tipp) const;
+  QString urteil(const kf::Ziffern& versuch) const;
   // What is wrong with the rows of the game (only damaged files bring that); empty if nothing.
   QString schaden() const;
 
@@ -131,7 +131,7 @@ Q_SIGNALS:
   void spielAufgegeben();
   void optionenGeaendert(const kf::Optionen& optionen);
   // A day's game, a numbered game or one drawn at random is on the board now.
-  void spielartGeaendert(const kf::Spielart& art);
+  void herkunftGeaendert(const kf::Herkunft& art);
   void dateiGeaendert(const QString& dateiname, bool offen);
   void tippFortschritt(int promille);
   void tippGefunden(const kf::Ziffern& tipp);
@@ -163,8 +163,8 @@ private:
   void meldeDatei();
   // A new game on the board: its own notes begin.
   void beginneMitschrift(int ausDatei);
-  void setzeSpielart(const kf::Spielart& art);
-  bool beginneBesonderes(const kf::Spielart& art, const kf::Ziffern& gesucht, const kf::Optionen& optionen,
+  void setzeHerkunft(const kf::Herkunft& art);
+  bool beginneBesonderes(const kf::Herkunft& art, const kf::Ziffern& gesucht, const kf::Optionen& optionen,
                          bool zuerstFragen);
   void gibAuf();
 
@@ -176,7 +176,7 @@ private:
   Auftraege auftraege_;
   Auftraege::Kennung tipp_ = 0;    // the Tipp under way
   Mitschrift mitschrift_;
-  kf::Spielart spielart_;
+  kf::Herkunft herkunft_;
   QElapsedTimer gespielt_;       // since the first row, or since opening a game with rows
   std::uint32_t mitgebracht_ = 0;  // seconds a saved game brought along
   QString kennung_;

@@ -10,7 +10,7 @@ QString Partie::spielnummer() const
   return nummer ? QString::fromStdString(*nummer) : QString();
 }
 
-bool Partie::beginneBesonderes(const kf::Spielart& art, const kf::Ziffern& gesucht, const kf::Optionen& optionen,
+bool Partie::beginneBesonderes(const kf::Herkunft& art, const kf::Ziffern& gesucht, const kf::Optionen& optionen,
                                bool zuerstFragen)
 {
   if (zuerstFragen && !frageUndSpeichere(Anlass::neu))
@@ -23,7 +23,7 @@ bool Partie::beginneBesonderes(const kf::Spielart& art, const kf::Ziffern& gesuc
   neustart();
   // The new game is drawn as every new game is, then given its secret: all else as New.
   spiel_.gesucht = gesucht;
-  setzeSpielart(art);
+  setzeHerkunft(art);
   melde();
   return true;
 }
@@ -32,7 +32,7 @@ bool Partie::spielDesTages(const kf::Datum& tag, bool zuerstFragen)
 {
   // The player's own setup; the rows do not change the secret.
   const kf::Optionen o = optionen();
-  return beginneBesonderes({kf::Spielart::Art::tag, tag, false}, kf::tagesgeheimzahl(tag, o.ziffern, o.doppelt), o,
+  return beginneBesonderes({kf::Herkunft::Woher::tag, tag, false}, kf::tagesgeheimzahl(tag, o.ziffern, o.doppelt), o,
                            zuerstFragen);
 }
 
@@ -42,15 +42,15 @@ bool Partie::spielNachNummer(const kf::Nummernspiel& nummer, bool zuerstFragen)
   o.ziffern = nummer.ziffern;
   o.doppelt = nummer.doppelt;
   o.spiele = nummer.spiele;
-  return beginneBesonderes({kf::Spielart::Art::nummer, {}, false},
+  return beginneBesonderes({kf::Herkunft::Woher::nummer, {}, false},
                            kf::geheimzahlAusIndex(nummer.index, nummer.ziffern, nummer.doppelt), o, zuerstFragen);
 }
 
 void Partie::markiereUebung()
 {
-  if (spielart_.art != kf::Spielart::Art::tag || spielart_.uebung)
+  if (herkunft_.woher != kf::Herkunft::Woher::tag || herkunft_.uebung)
     return;
-  kf::Spielart art = spielart_;
+  kf::Herkunft art = herkunft_;
   art.uebung = true;
-  setzeSpielart(art);
+  setzeHerkunft(art);
 }

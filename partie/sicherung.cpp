@@ -76,7 +76,7 @@ QByteArray Sicherung::text() const
   // A board without a row holds nothing to lose: no copy. A day's or a numbered game has
   // one from the start, so that which game it is can be looked up.
   kf::sicherung::Stand stand = partie_.sicherungsstand();
-  const bool leer = stand.spiel.zeile == 0 && stand.spielart.art == kf::Spielart::Art::zufall;
+  const bool leer = stand.spiel.zeile == 0 && stand.herkunft.woher == kf::Herkunft::Woher::zufall;
   if (leer)
     return {};
   if (!beendet_.isEmpty() && stand.kennung == beendet_) {

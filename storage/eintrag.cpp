@@ -191,7 +191,7 @@ QString zeilenText(const std::vector<Rateversuch>& zeilen, int ziffern)
 {
   QString text;
   for (const Rateversuch& z : zeilen) {
-    text += ziffernText(z.tipp, ziffern);
+    text += ziffernText(z.ziffern, ziffern);
     text += u'-';
     for (const int n : {z.bewertung.richtig, z.bewertung.gut})
       text += n >= 0 && n <= 9 ? QChar(u'0' + static_cast<char16_t>(n)) : QChar(u'?');

@@ -74,10 +74,10 @@ QByteArray alsText(const Stand& stand)
   text += "ausDatei=" + QByteArray::number(stand.ausDatei) + '\n';
   text += "spielzeit=" + QByteArray::number(stand.spielzeit) + '\n';
   // Only for a day's or a numbered game; a copy without them is a game drawn at random.
-  if (stand.spielart.art == Spielart::Art::tag) {
-    text += "tag=" + QByteArray::fromStdString(isoDatum(stand.spielart.tag)) + '\n';
-    text += "uebung=" + QByteArray::number(int(stand.spielart.uebung)) + '\n';
-  } else if (stand.spielart.art == Spielart::Art::nummer) {
+  if (stand.herkunft.woher == Herkunft::Woher::tag) {
+    text += "tag=" + QByteArray::fromStdString(isoDatum(stand.herkunft.tag)) + '\n';
+    text += "uebung=" + QByteArray::number(int(stand.herkunft.uebung)) + '\n';
+  } else if (stand.herkunft.woher == Herkunft::Woher::nummer) {
     text += "nummer=1\n";
   }
   if (!stand.kennung.isEmpty())
@@ -204,9 +204,9 @@ Stand ausText(const QByteArray& text)
   stand.ausDatei = static_cast<int>(std::min<qint64>(*ausDatei, stand.spiel.zeile));
   stand.spielzeit = static_cast<std::uint32_t>(*spielzeit);
   if (tag)
-    stand.spielart = {Spielart::Art::tag, *tag, *uebung != 0};
+    stand.herkunft = {Herkunft::Woher::tag, *tag, *uebung != 0};
   else if (*nummer != 0)
-    stand.spielart.art = Spielart::Art::nummer;
+    stand.herkunft.woher = Herkunft::Woher::nummer;
   // A copy of a version before the identity: one from its text, the same every time it is
   // read, so that a game recorded from it is recorded once.
   if (stand.kennung.isEmpty())

@@ -30,7 +30,7 @@ struct Stand {
   int tipps = 0;               // Tipps the solver gave
   int ausDatei = 0;            // rows it had when it was opened from a saved game
   std::uint32_t spielzeit = 0; // seconds played, also with the clock hidden
-  Spielart spielart;           // a day's or a numbered game; never in the saved game
+  Herkunft herkunft;           // a day's or a numbered game; never in the saved game
   QString kennung;             // the game's own identity (see kf::statistik::Eintrag)
   Schluss schluss = Schluss::offen;  // set once the game is recorded as won, lost or given up
   std::int64_t schlussZeit = 0;      // when, in seconds since 1970

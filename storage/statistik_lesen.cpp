@@ -253,7 +253,7 @@ void Speicher::exportiere(const QString& dateiname)
     QStringList verlauf;
     for (const Rateversuch& z : e.zeilen)
       // In the board's order, as the header says: gut, then richtig.
-      verlauf << QStringLiteral("%1 %2/%3").arg(ziffernText(z.tipp, e.optionen.ziffern)).arg(z.bewertung.gut).arg(z.bewertung.richtig);
+      verlauf << QStringLiteral("%1 %2/%3").arg(ziffernText(z.ziffern, e.optionen.ziffern)).arg(z.bewertung.gut).arg(z.bewertung.richtig);
     const QStringList felder{zeit.toString(QStringLiteral("dd.MM.yyyy")),
                              zeit.toString(QStringLiteral("HH:mm:ss")),
                              QString::number(e.optionen.ziffern),

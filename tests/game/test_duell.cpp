@@ -92,7 +92,7 @@ TEST(Duell, RowsAreScoredAgainstTheOtherSidesSecret)
   EXPECT_EQ(duell.spieleSpieler(zahl("501234")).bewertung, (Bewertung{4, 2}));
   EXPECT_EQ(duell.spieleComputer(zahl("012398")).bewertung, (Bewertung{0, 4}));
   ASSERT_EQ(duell.spielerZeilen().size(), 1u);
-  EXPECT_EQ(duell.computerZeilen().front().tipp, zahl("012398"));
+  EXPECT_EQ(duell.computerZeilen().front().ziffern, zahl("012398"));
   EXPECT_EQ(duell.zeilen(), 15);
   // The player may repeat digits, as in a single game; the computer plays codes of the setup.
   EXPECT_NO_THROW(duell.spieleSpieler(zahl("111111")));
@@ -149,7 +149,7 @@ TEST(Duell, TheComputersSecretIsDrawnFromTheSaat)
 TEST(DerComputerRaet, HandScoresEndTheGameAndCanBePutRight)
 {
   Duell raet = Duell::computerRaet(kVierMitDoppelten, Staerke::fortgeschritten, 3);
-  EXPECT_EQ(raet.art(), Duell::Art::computerRaet);
+  EXPECT_EQ(raet.variante(), Duell::Variante::computerRaet);
   EXPECT_EQ(raet.spielerGeheimzahl(), std::nullopt);
   EXPECT_EQ(raet.amZug(), Seite::computer);
   EXPECT_THROW(raet.spieleSpieler(zahl("1234")), std::logic_error);

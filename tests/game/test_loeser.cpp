@@ -162,7 +162,7 @@ TEST(Loeser, FilteringEverySetupMatchesTheRules)
           const Ziffern z = vorrat.ziffern(i);
           bool passt = true;
           for (std::size_t r = 0; r < zeilen.size() && passt; ++r)
-            passt = mitTest(z, zeilen[r].tipp, n) == zeilen[r].bewertung;
+            passt = mitTest(z, zeilen[r].ziffern, n) == zeilen[r].bewertung;
           if (passt)
             erwartet.push_back(i);
         }
@@ -189,7 +189,7 @@ TEST(Loeser, FilteringMatchesABruteForceCheck)
       for (std::uint32_t i = 0; i < vorrat.groesse(); ++i) {
         bool passt = true;
         for (const Rateversuch& z : zeilen)
-          passt = passt && mitTest(vorrat.ziffern(i), z.tipp, aufbau.ziffern) == z.bewertung;
+          passt = passt && mitTest(vorrat.ziffern(i), z.ziffern, aufbau.ziffern) == z.bewertung;
         if (passt)
           erwartet.push_back(i);
       }

@@ -41,7 +41,7 @@ kf::Ziffernuebersicht vonHand(kf::Aufbau art, const std::vector<kf::Rateversuch>
     if (doppelt && !art.doppelt)
       continue;
     if (!std::all_of(zeilen.begin(), zeilen.end(),
-                     [&](const kf::Rateversuch& z) { return mitTest(code, z.tipp, art.ziffern) == z.bewertung; }))
+                     [&](const kf::Rateversuch& z) { return mitTest(code, z.ziffern, art.ziffern) == z.bewertung; }))
       continue;
     ++u.zahlen;
     for (std::size_t i = 0; i < static_cast<std::size_t>(art.ziffern); ++i)

@@ -437,7 +437,7 @@ TEST_F(AufzeichnungTest, ADaysGameSavedAndLeftIsTheDaysTryWhereverItGoesOn)
   EXPECT_EQ(alle()[0].ergebnis, kf::statistik::Ergebnis::aufgegeben);
 
   ASSERT_TRUE(partie.spielDesTages(tag, false));
-  EXPECT_TRUE(partie.spielart().uebung) << "the day's secret was seen already";
+  EXPECT_TRUE(partie.herkunft().uebung) << "the day's secret was seen already";
   frage.antworten = {Antwort::nein};
   partie.neu();
 

@@ -54,7 +54,7 @@ TEST(Teilen, TheTextNamesTheGameAndShowsEachRowAsSymbolsOnly)
     EXPECT_FALSE(text.section('\n', 1).contains(QRegularExpression("\\d"))) << text.toStdString();
     EXPECT_FALSE(text.contains(kf::statistik::ziffernText(f.e.geheim, f.e.optionen.ziffern)));
     for (const kf::Rateversuch& z : f.e.zeilen)
-      EXPECT_FALSE(text.contains(kf::statistik::ziffernText(z.tipp, f.e.optionen.ziffern)));
+      EXPECT_FALSE(text.contains(kf::statistik::ziffernText(z.ziffern, f.e.optionen.ziffern)));
   }
   EXPECT_EQ(spielName(uebung), "Spiel des Tages 16.12.2026 (Übung), Spiel Nr. " + tag.spielnummer());
   EXPECT_EQ(spielName(nummer), "Spiel Nr. " + n);

@@ -198,9 +198,9 @@ TEST(Kommandozeile, TwoPlayersGetTheSameGameOfTheDayAndAnotherOnAnotherDay)
   ASSERT_TRUE(spielA && spielB && spielC);
   EXPECT_EQ(spielA->spiel.gesucht, spielB->spiel.gesucht);
   EXPECT_NE(spielA->spiel.gesucht, spielC->spiel.gesucht);
-  EXPECT_EQ(spielA->spielart.art, kf::Spielart::Art::tag);
-  EXPECT_EQ(kf::isoDatum(spielA->spielart.tag), "2026-12-16");
-  EXPECT_EQ(kf::isoDatum(spielC->spielart.tag), "2026-12-17");
+  EXPECT_EQ(spielA->herkunft.woher, kf::Herkunft::Woher::tag);
+  EXPECT_EQ(kf::isoDatum(spielA->herkunft.tag), "2026-12-16");
+  EXPECT_EQ(kf::isoDatum(spielC->herkunft.tag), "2026-12-17");
 }
 
 TEST(Kommandozeile, ANumberGivesItsSetupAndSecret)
@@ -214,7 +214,7 @@ TEST(Kommandozeile, ANumberGivesItsSetupAndSecret)
   EXPECT_EQ(spiel->spiel.optionen().spiele, 12);
   EXPECT_FALSE(spiel->spiel.optionen().doppelt);
   EXPECT_EQ(kf::spielnummer(4, false, 12, spiel->spiel.gesucht), nummer);
-  EXPECT_EQ(spiel->spielart.art, kf::Spielart::Art::nummer);
+  EXPECT_EQ(spiel->herkunft.woher, kf::Herkunft::Woher::nummer);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST_F(Spielen, WinInRowThreeShowsTheMessageStartsANewGameAndResetsTheDialog)
   EXPECT_TRUE(z().spiel().offen);
   EXPECT_EQ(text(3, 0), "");
   EXPECT_EQ(text(0, 0), "");
-  EXPECT_EQ(spielDialog->tipp(), (kf::Ziffern{5, 5, 5, 5, 5, 5}));
+  EXPECT_EQ(spielDialog->versuch(), (kf::Ziffern{5, 5, 5, 5, 5, 5}));
   EXPECT_EQ(spielDialog->kachel("lbl_sieben")->pos(), QPoint(240, 180));
   EXPECT_FALSE(z().Timer().isActive());
 }
@@ -78,7 +78,7 @@ TEST_F(Spielen, LossOnRowElevenOfTwelveLeavesTheDialogAsItWas)
   rate({1, 2, 3, 1, 2, 3});
   ASSERT_EQ(frage->informationen.size(), 1u);
   EXPECT_EQ(frage->informationen[0], "Das Spiel ist leider aus.\nDie richtigen Ziffern waren 9 8 7 6 5 4");
-  EXPECT_EQ(spielDialog->tipp(), (kf::Ziffern{1, 2, 3, 1, 2, 3}));
+  EXPECT_EQ(spielDialog->versuch(), (kf::Ziffern{1, 2, 3, 1, 2, 3}));
   EXPECT_EQ(z().spiel().zeile, 0u);
   EXPECT_EQ(text(10, 0), "");
 }
@@ -244,7 +244,7 @@ TEST_F(Ziehen, TilesStartAtTheirDesignPlacesAndResetStacksThem)
   EXPECT_EQ(dlg.result(), 0);
   for (auto* k : dlg.kacheln)
     EXPECT_EQ(k->pos(), QPoint(30 * (k->ziffer() + 1), 180)) << k->objectName().toStdString();
-  EXPECT_EQ(dlg.tipp(), (kf::Ziffern{5, 5, 5, 5, 5, 5}));
+  EXPECT_EQ(dlg.versuch(), (kf::Ziffern{5, 5, 5, 5, 5, 5}));
 }
 
 TEST_F(Ziehen, OnlyTheLeftButtonStartsADragAfterTheDragDistance)
@@ -362,7 +362,7 @@ TEST_F(Ziehen, AnEmptiedFieldPlaysZero)
   QTest::keyClick(dlg.spe_zahl[1], Qt::Key_Delete);
   QTest::keyClick(dlg.spe_zahl[1], Qt::Key_Return);
   EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
-  EXPECT_EQ(dlg.tipp()[1], 0u);
+  EXPECT_EQ(dlg.versuch()[1], 0u);
   EXPECT_EQ(dlg.spe_zahl[1]->value(), 0) << "the field says what is played";
 }
 

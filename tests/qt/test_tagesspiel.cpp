@@ -70,7 +70,7 @@ TEST_F(Tagesspiel, TheDaysSecretIsOnTheBoardAndTheTitleSaysWhichDay)
   spielDesTages();
   EXPECT_EQ(partie().spiel().gesucht, kf::tagesgeheimzahl(kTag, 6, true));
   EXPECT_EQ(fenster->windowTitle(), "Knobelfux – Spiel des Tages 16.12.2026");
-  EXPECT_EQ(partie().spielart().art, kf::Spielart::Art::tag);
+  EXPECT_EQ(partie().herkunft().woher, kf::Herkunft::Woher::tag);
   auto* leiste = fenster->findChild<Statusleiste*>();
   ASSERT_NE(leiste, nullptr);
   EXPECT_EQ(leiste->toolTip(), "Spielnummer " + partie().spielnummer());
@@ -83,7 +83,7 @@ TEST_F(Tagesspiel, TheDaysSecretIsOnTheBoardAndTheTitleSaysWhichDay)
   frage->antworten.push_back(false);
   aktion("act_new")->trigger();
   EXPECT_EQ(fenster->windowTitle(), "Knobelfux");
-  EXPECT_EQ(partie().spielart().art, kf::Spielart::Art::zufall);
+  EXPECT_EQ(partie().herkunft().woher, kf::Herkunft::Woher::zufall);
   EXPECT_EQ(leiste->toolTip(), "Spielnummer " + partie().spielnummer());
 }
 
@@ -114,7 +114,7 @@ TEST_F(Tagesspiel, ABadNumberIsRefusedInTheDialogAndAGoodOneIsPlayed)
   });
   aktion("act_nummer")->trigger();
   EXPECT_EQ(partie().spiel().gesucht, vorher);
-  EXPECT_EQ(partie().spielart().art, kf::Spielart::Art::zufall);
+  EXPECT_EQ(partie().herkunft().woher, kf::Herkunft::Woher::zufall);
 
   // A good one, with a blank in it as a player copies it: its setup and secret, after the
   // question for the game on the board.
@@ -194,7 +194,7 @@ TEST_F(Tagesspiel, ASavedDaysGameIsAnOrdinarySavedGame)
   frage->dateien.push_back(datei);
   frage->antworten.push_back(false);
   aktion("act_open")->trigger();
-  EXPECT_EQ(partie().spielart().art, kf::Spielart::Art::zufall);
+  EXPECT_EQ(partie().herkunft().woher, kf::Herkunft::Woher::zufall);
   EXPECT_EQ(fenster->windowTitle(), "Knobelfux");
 }
 

@@ -210,7 +210,7 @@ TEST_F(Tipps, TippFillsTheGuessDialogWithTheSolversSuggestion)
   ASSERT_TRUE(erwartet.tipp);
   kf::Ziffern gezeigt{};
   frage->dialoge.push_back([&](QDialog& d) {
-    gezeigt = static_cast<Tdlg_spiel&>(d).tipp();
+    gezeigt = static_cast<Tdlg_spiel&>(d).versuch();
     return int(QDialog::Rejected);
   });
   tipp();
@@ -307,10 +307,10 @@ TEST_F(Tipps, CancellingTheTippChangesNothing)
 {
   z().stelleAuf([&](kf::Spiel& s) { s.gesucht = {1, 2, 3, 4, 5, 6}; });
   rate({0, 1, 2, 3, 4, 4});  // an opening no book answers: the Tipp searches
-  const auto vorher = spielDialog->tipp();
+  const auto vorher = spielDialog->versuch();
   tipp(true);  // a dialog would throw: none is scripted
   EXPECT_EQ(frage->dialogNamen, std::vector<QString>{"dlg_spiel"});
-  EXPECT_EQ(spielDialog->tipp(), vorher);
+  EXPECT_EQ(spielDialog->versuch(), vorher);
   EXPECT_EQ(z().spiel().zeile, 1u);
   EXPECT_TRUE(frage->fehlerMeldungen.empty());
 }
@@ -383,7 +383,7 @@ Erwartet zaehle(const kf::Spiel& spiel)
       continue;
     const bool passt = std::all_of(zeilen.begin(), zeilen.end(), [&](const kf::Rateversuch& z) {
       std::int32_t gut = 0, richtig = 0;
-      kf::test(gut, richtig, code, z.tipp, n);
+      kf::test(gut, richtig, code, z.ziffern, n);
       return kf::Bewertung{gut, richtig} == z.bewertung;
     });
     if (!passt)

@@ -18,7 +18,7 @@
 #include "sicherung.h"
 #include "spiel_dlg.h"
 #include "statusleiste.h"
-#include "zifferntafel.h"
+#include "ziffernuebersicht_anzeige.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -41,7 +41,7 @@ public:
   void neustart() { f_.partie_.neustart(); }
 
   BrettPanel* Panel() { return f_.Panel; }
-  ZiffernTafel* tafel() { return f_.tafel_; }
+  ZiffernuebersichtAnzeige* tafel() { return f_.tafel_; }
   QLineEdit* feld(int zeile, int spalte) { return f_.Panel->feld(zeile, spalte); }
   void zeig(bool rows15, bool digits6) { f_.Panel->zeig(rows15, digits6); }
   QLabel* statusPanel(int index) { return f_.statusleiste_->panel(index); }

@@ -58,23 +58,23 @@ TEST(SicherungText, AGameComesBackAsItWasWhateverItsFileIsCalled)
 
 TEST(SicherungText, ADaysOrNumberedGameComesBackAsSuchAndAnOlderCopyAsADrawnOne)
 {
-  using Art = kf::Spielart::Art;
-  const kf::Spielart arten[] = {
+  using Woher = kf::Herkunft::Woher;
+  const kf::Herkunft arten[] = {
       {},
-      {Art::tag, kf::Datum{std::chrono::year(2026), std::chrono::December, std::chrono::day(16)}, false},
-      {Art::tag, kf::Datum{std::chrono::year(2027), std::chrono::January, std::chrono::day(1)}, true},
-      {Art::nummer, {}, false},
+      {Woher::tag, kf::Datum{std::chrono::year(2026), std::chrono::December, std::chrono::day(16)}, false},
+      {Woher::tag, kf::Datum{std::chrono::year(2027), std::chrono::January, std::chrono::day(1)}, true},
+      {Woher::nummer, {}, false},
   };
-  for (const kf::Spielart& art : arten) {
+  for (const kf::Herkunft& art : arten) {
     s::Stand stand = dreiZeilen();
-    stand.spielart = art;
+    stand.herkunft = art;
     const QByteArray text = s::alsText(stand);
-    EXPECT_EQ(s::ausText(text).spielart, art) << text.toStdString();
+    EXPECT_EQ(s::ausText(text).herkunft, art) << text.toStdString();
     // The saved-game part is the same whatever the kind.
     EXPECT_TRUE(text.endsWith(s::alsText(dreiZeilen()).mid(s::alsText(dreiZeilen()).indexOf("\n--\n"))));
   }
   // A copy of a program before the kinds: a game drawn at random.
-  EXPECT_EQ(s::ausText(s::alsText(dreiZeilen())).spielart, kf::Spielart{});
+  EXPECT_EQ(s::ausText(s::alsText(dreiZeilen())).herkunft, kf::Herkunft{});
   // A day that is none is damage.
   const QByteArray tag = QByteArray(s::alsText(dreiZeilen())).replace("spielzeit=4321\n", "spielzeit=4321\ntag=2026-02-30\n");
   EXPECT_THROW(s::ausText(tag), kf::Fehler);

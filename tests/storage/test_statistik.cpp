@@ -127,7 +127,7 @@ TEST_F(StatistikTest, AGameComesBackWithEverythingTheReviewNeeds)
   EXPECT_EQ(g.tipps, 2);
   EXPECT_EQ(g.geheim, e.geheim);
   ASSERT_EQ(g.zeilen.size(), 3u);
-  EXPECT_EQ(g.zeilen[1].tipp, e.zeilen[1].tipp);
+  EXPECT_EQ(g.zeilen[1].ziffern, e.zeilen[1].ziffern);
   EXPECT_EQ(g.zeilen[1].bewertung, (kf::Bewertung{2, 2}));
   EXPECT_EQ(s.spiel(g.id)->zeilen.size(), 3u);
   EXPECT_EQ(s.letztesBeendetes()->id, g.id);

@@ -4,7 +4,7 @@
 #include "spielflaeche.h"
 
 #include "brett.h"
-#include "zifferntafel.h"
+#include "ziffernuebersicht_anzeige.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-Spielflaeche::Spielflaeche(BrettPanel* brett, ZiffernTafel* tafel, QWidget* eltern)
+Spielflaeche::Spielflaeche(BrettPanel* brett, ZiffernuebersichtAnzeige* tafel, QWidget* eltern)
     : QWidget(eltern), brett_(brett), tafel_(tafel), platzhalter_(new QFrame(this))
 {
   setObjectName(QStringLiteral("spielflaeche"));

@@ -11,12 +11,12 @@
 
 class BrettPanel;
 class QFrame;
-class ZiffernTafel;
+class ZiffernuebersichtAnzeige;
 
 class Spielflaeche : public QWidget {
   Q_OBJECT
 public:
-  Spielflaeche(BrettPanel* brett, ZiffernTafel* tafel, QWidget* eltern = nullptr);
+  Spielflaeche(BrettPanel* brett, ZiffernuebersichtAnzeige* tafel, QWidget* eltern = nullptr);
 
   // The overview (true) or the note in its place (false).
   void zeigeTafel(bool an);
@@ -38,7 +38,7 @@ private:
   void ordne();  // places board and overview by the current size
 
   BrettPanel* brett_;
-  ZiffernTafel* tafel_;
+  ZiffernuebersichtAnzeige* tafel_;
   QFrame* platzhalter_;
   double grundPunkte_ = 9.0;  // the UI font's size
   QSize tafelGross_;          // the overview at the UI font

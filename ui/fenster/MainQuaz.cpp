@@ -18,7 +18,7 @@
 #include "spielflaeche.h"
 #include "statusleiste.h"
 #include "tagesbefehle.h"
-#include "zifferntafel.h"
+#include "ziffernuebersicht_anzeige.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,7 +55,7 @@ Tfrm_main::Tfrm_main(std::unique_ptr<Fensterrueckfrage> frage, QWidget* eltern)
   Timer.setInterval(1000);
   connect(&Timer, &QTimer::timeout, this, [this] { geschuetzt([this] { TimerTimer(); }); });
   connect(&partie_, &Partie::geaendert, this, &Tfrm_main::zeigeSpiel);
-  connect(&partie_, &Partie::spielartGeaendert, this, &Tfrm_main::zeigeSpielart);
+  connect(&partie_, &Partie::herkunftGeaendert, this, &Tfrm_main::zeigeHerkunft);
   connect(&partie_, &Partie::uhrGetickt, statusleiste_, &Statusleiste::zeigeUhr);
   // A logout: everything is written at once, and nobody is asked any more.
   connect(qApp, &QGuiApplication::commitDataRequest, sitzung_, [this](QSessionManager&) { sitzung_->sichereFuerAbmeldung(); });
@@ -87,7 +87,7 @@ void Tfrm_main::erzeugeBrett()
   connect(Panel, &BrettPanel::doppelklick, this, [this] { geschuetzt([this] { PanelDblClick(); }); });
 
   // Beside the board the place of the digit overview, kept with the hints off as well.
-  tafel_ = new ZiffernTafel(this);
+  tafel_ = new ZiffernuebersichtAnzeige(this);
   setzeHilfe(tafel_, Hilfethema::spiel);
   flaeche_ = new Spielflaeche(Panel, tafel_, this);
   setzeHilfe(flaeche_->platzhalter(), Hilfethema::spiel);
@@ -283,15 +283,15 @@ void Tfrm_main::zeigeHilfen()
   flaeche_->zeigeTafel(uebersicht.has_value());
 }
 
-void Tfrm_main::zeigeSpielart()
+void Tfrm_main::zeigeHerkunft()
 {
-  const kf::Spielart& art = partie_.spielart();
+  const kf::Herkunft& art = partie_.herkunft();
   QString titel = QStringLiteral("Knobelfux");
-  if (art.art == kf::Spielart::Art::tag)
+  if (art.woher == kf::Herkunft::Woher::tag)
     titel += QStringLiteral(" – Spiel des Tages %1%2")
                  .arg(QString::fromStdString(kf::deutschesDatum(art.tag)),
                       art.uebung ? QStringLiteral(" (Übung)") : QString());
-  else if (art.art == kf::Spielart::Art::nummer)
+  else if (art.woher == kf::Herkunft::Woher::nummer)
     titel += QStringLiteral(" – Spiel Nr. %1").arg(partie_.spielnummer());
   setWindowTitle(titel);
 }

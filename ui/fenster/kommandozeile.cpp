@@ -33,7 +33,7 @@ QString hilfetext()
 Startwunsch fehler(const QString& text)
 {
   Startwunsch w;
-  w.art = Startwunsch::Art::fehler;
+  w.ziel = Startwunsch::Ziel::fehler;
   w.text = text + QStringLiteral("\nMehr dazu: knobelfux --help\n");
   return w;
 }
@@ -62,12 +62,12 @@ Startwunsch leseKommandozeile(const QStringList& argumente)
   }
   Startwunsch w;
   if (parser.isSet(hilfe)) {
-    w.art = Startwunsch::Art::hilfe;
+    w.ziel = Startwunsch::Ziel::hilfe;
     w.text = hilfetext();
     return w;
   }
   if (parser.isSet(version)) {
-    w.art = Startwunsch::Art::version;
+    w.ziel = Startwunsch::Ziel::version;
     w.text = QStringLiteral("Knobelfux %1\n").arg(QCoreApplication::applicationVersion());
     return w;
   }

@@ -94,7 +94,7 @@ public:
   // Shows or hides fields 5 and 6 (a four-digit game); hidden fields keep their values.
   void zeigeFuenfUndSechs(bool sichtbar);
   // The six values, field 1 first.
-  kf::Ziffern tipp() const;
+  kf::Ziffern versuch() const;
   // Fields 1 to `anzahl` take the digits; the others keep theirs.
   void setzeTipp(const kf::Ziffern& werte, int anzahl = kf::kZiffernMax);
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Pragwerk
 // SPDX-License-Identifier: GPL-3.0-or-later
-// zifferntafel.cpp: the digit overview of the hints.
-#include "zifferntafel.h"
+// ziffernuebersicht_anzeige.cpp: the digit overview of the hints.
+#include "ziffernuebersicht_anzeige.h"
 
 #include "farben.h"
 
@@ -98,7 +98,7 @@ Zelle* neuesSchild(QWidget* eltern, const QString& name, const QString& text = {
 
 }  // namespace
 
-ZiffernTafel::ZiffernTafel(QWidget* eltern) : QFrame(eltern)
+ZiffernuebersichtAnzeige::ZiffernuebersichtAnzeige(QWidget* eltern) : QFrame(eltern)
 {
   setObjectName(QStringLiteral("pnl_ziffernuebersicht"));
   setFrameShape(QFrame::Panel);
@@ -181,7 +181,7 @@ ZiffernTafel::ZiffernTafel(QWidget* eltern) : QFrame(eltern)
   zeige(u_);
 }
 
-void ZiffernTafel::passeZellenAn()
+void ZiffernuebersichtAnzeige::passeZellenAn()
 {
   // Every cell as wide as the widest count ("0–6") and a little taller than a line.
   const QFontMetrics fm(font());
@@ -197,22 +197,22 @@ void ZiffernTafel::passeZellenAn()
   gitter_->setColumnMinimumWidth(0, fm.horizontalAdvance(QStringLiteral("Stelle 6")) + 4);
 }
 
-QLabel* ZiffernTafel::zelle(int stelle, int ziffer) const
+QLabel* ZiffernuebersichtAnzeige::zelle(int stelle, int ziffer) const
 {
   return zellen_.at(static_cast<std::size_t>(stelle)).at(static_cast<std::size_t>(ziffer));
 }
 
-QLabel* ZiffernTafel::anzahl(int ziffer) const
+QLabel* ZiffernuebersichtAnzeige::anzahl(int ziffer) const
 {
   return anzahl_.at(static_cast<std::size_t>(ziffer));
 }
 
-QLabel* ZiffernTafel::stellenName(int stelle) const
+QLabel* ZiffernuebersichtAnzeige::stellenName(int stelle) const
 {
   return stellen_.at(static_cast<std::size_t>(stelle));
 }
 
-void ZiffernTafel::zeige(const kf::Ziffernuebersicht& uebersicht)
+void ZiffernuebersichtAnzeige::zeige(const kf::Ziffernuebersicht& uebersicht)
 {
   u_ = uebersicht;
   const bool keine = u_.zahlen == 0;
@@ -246,7 +246,7 @@ void ZiffernTafel::zeige(const kf::Ziffernuebersicht& uebersicht)
   faerbe();
 }
 
-void ZiffernTafel::changeEvent(QEvent* ereignis)
+void ZiffernuebersichtAnzeige::changeEvent(QEvent* ereignis)
 {
   QFrame::changeEvent(ereignis);
   if (ereignis->type() == QEvent::PaletteChange && !faerbt_)
@@ -255,7 +255,7 @@ void ZiffernTafel::changeEvent(QEvent* ereignis)
     passeZellenAn();
 }
 
-void ZiffernTafel::faerbe()
+void ZiffernuebersichtAnzeige::faerbe()
 {
   // Everything from the palette, so that a dark theme reads as well as a light one; made
   // again when it changes.

@@ -14,8 +14,9 @@
 #include <optional>
 
 struct Startwunsch {
-  enum class Art { spielen, hilfe, version, fehler };
-  Art art = Art::spielen;
+  // What the command line asks for.
+  enum class Ziel { spielen, hilfe, version, fehler };
+  Ziel ziel = Ziel::spielen;
   QString datei;                             // a saved game to open
   bool spielDesTages = false;
   std::optional<kf::Nummernspiel> nummer;    // a game by its number

@@ -89,7 +89,7 @@ Tdlg_rueckblick::Tdlg_rueckblick(const kf::statistik::Eintrag& eintrag, QWidget*
   for (int r = 0; r < tabelle_->rowCount(); ++r) {
     const kf::Rateversuch& z = eintrag.zeilen[static_cast<std::size_t>(r)];
     tabelle_->setItem(r, kZeile, zelle(QString::number(r)));
-    tabelle_->setItem(r, kVersuch, zelle(ziffernText(z.tipp, aufbau.ziffern), Qt::AlignCenter));
+    tabelle_->setItem(r, kVersuch, zelle(ziffernText(z.ziffern, aufbau.ziffern), Qt::AlignCenter));
     tabelle_->setItem(r, kRichtig, zelle(QString::number(z.bewertung.richtig)));
     tabelle_->setItem(r, kGut, zelle(QString::number(z.bewertung.gut)));
     for (const int s : {kVorher, kDanach, kBit, kKonnte, kLoeser})

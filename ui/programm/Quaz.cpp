@@ -89,8 +89,8 @@ int main(int argc, char* argv[])
   for (int i = 0; i < argc; ++i)
     argumente << QString::fromLocal8Bit(argv[i]);
   const Startwunsch wunsch = leseKommandozeile(argumente);
-  if (wunsch.art != Startwunsch::Art::spielen) {
-    const bool fehlerhaft = wunsch.art == Startwunsch::Art::fehler;
+  if (wunsch.ziel != Startwunsch::Ziel::spielen) {
+    const bool fehlerhaft = wunsch.ziel == Startwunsch::Ziel::fehler;
     if (!schreibeGanz(fehlerhaft ? stderr : stdout, wunsch.text.toUtf8()))
       return kAusgabeFehlgeschlagen;
     return fehlerhaft ? kFalscherAufruf : 0;

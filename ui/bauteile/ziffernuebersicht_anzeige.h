@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Pragwerk
 // SPDX-License-Identifier: GPL-3.0-or-later
-// zifferntafel.h: the digit overview of the hints – a table of places × digits 0 to 9
+// ziffernuebersicht_anzeige.h: the digit overview of the hints – a table of places × digits 0 to 9
 // that marks which digits each place can still hold and which are certain, with a last
 // line "Anzahl" for how often each digit can occur. It shows what it is given.
 #pragma once
@@ -14,10 +14,10 @@
 class QGridLayout;
 class QLabel;
 
-class ZiffernTafel : public QFrame {
+class ZiffernuebersichtAnzeige : public QFrame {
   Q_OBJECT
 public:
-  explicit ZiffernTafel(QWidget* eltern = nullptr);
+  explicit ZiffernuebersichtAnzeige(QWidget* eltern = nullptr);
 
   void zeige(const kf::Ziffernuebersicht& uebersicht);
   const kf::Ziffernuebersicht& uebersicht() const { return u_; }

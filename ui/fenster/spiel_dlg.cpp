@@ -306,7 +306,7 @@ void Tdlg_spiel::setzeUrteil(std::function<QString(const kf::Ziffern&)> urteil)
 
 void Tdlg_spiel::zeigeUrteil()
 {
-  lbl_urteil->setText(urteil_ ? urteil_(tipp()) : QString());
+  lbl_urteil->setText(urteil_ ? urteil_(versuch()) : QString());
 }
 
 void Tdlg_spiel::zeigeFuenfUndSechs(bool sichtbar)
@@ -315,7 +315,7 @@ void Tdlg_spiel::zeigeFuenfUndSechs(bool sichtbar)
   spe_zahl[5]->setVisible(sichtbar);
 }
 
-kf::Ziffern Tdlg_spiel::tipp() const
+kf::Ziffern Tdlg_spiel::versuch() const
 {
   kf::Ziffern werte{};
   for (std::size_t i = 0; i < werte.size(); ++i)

@@ -27,7 +27,7 @@ class Spielflaeche;
 class Statusleiste;
 class Tagesbefehle;
 class Testzugang;
-class ZiffernTafel;
+class ZiffernuebersichtAnzeige;
 
 class Tfrm_main : public QMainWindow {
   Q_OBJECT
@@ -66,7 +66,7 @@ private:
   void zeigeSpiel();
   void zeigeHilfen();
   // Which game is on the board: the day's in the title, the number in the status bar's tooltip.
-  void zeigeSpielart();
+  void zeigeHerkunft();
 
   void TimerTimer();
   void PanelDblClick();
@@ -85,7 +85,7 @@ private:
 
   Ribbon* rib_knobelfux = nullptr;
   BrettPanel* Panel = nullptr;
-  ZiffernTafel* tafel_ = nullptr;    // the digit overview, with the hints only
+  ZiffernuebersichtAnzeige* tafel_ = nullptr;    // the digit overview, with the hints only
   Spielflaeche* flaeche_ = nullptr;  // the board and the overview's place beside it
   Statusleiste* statusleiste_ = nullptr;
   QMenu* pop_menu = nullptr;

@@ -102,7 +102,7 @@ void Spielbefehle::act_spielExecute()
     dlg_spiel_->platziere(fenster_->frameGeometry(), QRect(brett_->mapToGlobal(QPoint()), brett_->size()),
                           bildschirm->availableGeometry());
   if (partie_.hilfen())
-    dlg_spiel_->setzeUrteil([this](const kf::Ziffern& tipp) { return partie_.urteil(tipp); });
+    dlg_spiel_->setzeUrteil([this](const kf::Ziffern& versuch) { return partie_.urteil(versuch); });
   else
     dlg_spiel_->setzeUrteil({});
   const QString hinweis = leiste_->panel(0)->text();
@@ -111,7 +111,7 @@ void Spielbefehle::act_spielExecute()
   leiste_->panel(0)->setText(hinweis);  // the dialog's field hints leave with it
   if (antwort != QDialog::Accepted)
     return;
-  const kf::Ausgang ausgang = partie_.rate(dlg_spiel_->tipp());
+  const kf::Ausgang ausgang = partie_.rate(dlg_spiel_->versuch());
   if (ausgang == kf::Ausgang::gewonnen)
     dlg_spiel_->btn_resetClick();
   // Between games the dialog's window and the picture behind it (0.6 MB) go back to the
@@ -137,7 +137,7 @@ QStringList Spielbefehle::letzteZeilen() const
   for (std::size_t r = zeilen.size() > 5 ? zeilen.size() - 5 : 0; r < zeilen.size(); ++r) {
     QString ziffern;
     for (int c = 0; c < stellen; ++c)
-      ziffern += QString::number(zeilen[r].tipp[static_cast<std::size_t>(c)]);
+      ziffern += QString::number(zeilen[r].ziffern[static_cast<std::size_t>(c)]);
     texte << QStringLiteral("Spiel %1:  %2   gut %3  richtig %4")
                  .arg(r)
                  .arg(ziffern)
