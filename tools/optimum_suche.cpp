@@ -32,7 +32,7 @@ Suche::Suche(const Codetafel& tafel, Optionen optionen) : tafel_(tafel), optione
     untere_[p] = static_cast<int>(rampe(p, teile));
   alleCodes_.resize(tafel.groesse());
   std::iota(alleCodes_.begin(), alleCodes_.end(), Index{0});
-  tabelle_.resize(std::size_t{1} << 20);
+  tabelle_.resize(std::size_t{1} << 12);  // grows as it fills
   zaehler8_.resize(tafel.antworten() * tafel.groesse());
   zaehler16_.resize(tafel.antworten() * tafel.groesse());
   extra16_.resize(tafel.groesse());
@@ -229,7 +229,8 @@ int Suche::vorschau(const Menge& m, const Fingerabdruck& f)
 {
   std::vector<Kandidat> keine;
   int kleinste = kUnendlich;
-  kandidaten(m, -kUnendlich, keine, kleinste);
+  int draussen = kUnendlich;
+  kandidaten(m, -kUnendlich, keine, kleinste, draussen);
   const int wert = std::max(untere_[m.size()], kleinste);
   lege(f, m.size(), wert, false, 0);
   return wert;
@@ -350,7 +351,7 @@ Suche::Teilung Suche::teilung(const Menge& m, Index g) const
   return {ha, hb};
 }
 
-void Suche::kandidaten(const Menge& m, int ober, std::vector<Kandidat>& aus, int& kleinste)
+void Suche::kandidaten(const Menge& m, int ober, std::vector<Kandidat>& aus, int& kleinste, int& draussen)
 {
   const std::size_t n = m.size();
   const std::size_t codes = tafel_.groesse();
@@ -370,6 +371,7 @@ void Suche::kandidaten(const Menge& m, int ober, std::vector<Kandidat>& aus, int
   };
 
   kleinste = kUnendlich;
+  draussen = kUnendlich;
   aus.clear();
   for (const Index gi : *liste) {
     const int schranke = schranke_[gi];
@@ -378,8 +380,10 @@ void Suche::kandidaten(const Menge& m, int ober, std::vector<Kandidat>& aus, int
     if (teile <= 1 && !trifft)
       continue;  // tells nothing
     kleinste = std::min(kleinste, schranke);
-    if (schranke >= ober)
+    if (schranke >= ober) {
+      draussen = std::min(draussen, schranke);
       continue;
+    }
     float streuung = trifft ? -2.0F : 0.0F;
     for (unsigned a = 0; a < antworten; ++a)
       streuung += nLogN_[zahl(a, gi)];
@@ -425,8 +429,9 @@ Suche::Wissen Suche::loeseIntern(const Menge& m, int ober)
 
   std::vector<Kandidat> liste;
   int kleinste = kUnendlich;
+  int draussen = kUnendlich;  // the least bound of the guesses left out for `ober`
   const bool tiefGenug = pfad_.size() >= optionen_.grenze;
-  kandidaten(m, tiefGenug ? -kUnendlich : ober, liste, kleinste);
+  kandidaten(m, tiefGenug ? -kUnendlich : ober, liste, kleinste, draussen);
   const auto melde = [&](int wert, bool exakt) {
     if (meldung_.an && pfad_.size() <= meldung_.tiefe && n >= meldung_.ab)
       meldung_.an(pfad_, m, wert, exakt);
@@ -462,7 +467,9 @@ Suche::Wissen Suche::loeseIntern(const Menge& m, int ober)
   Index besterTipp = 0;
   bool gefunden = false;
   bool besteExakt = false;
-  int gescheitert = kUnendlich;  // the least any guess tried can need
+  // The least any guess can need: those left out by their bound count with that bound,
+  // those tried with what they were shown to need at least.
+  int gescheitert = draussen;
   std::vector<Menge> teilmengen(tafel_.antworten());
   struct Teil {
     unsigned antwort;

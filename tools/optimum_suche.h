@@ -121,7 +121,9 @@ private:
   Wissen schnell(const Menge& m, const Fingerabdruck& f);
   int vorschau(const Menge& m, const Fingerabdruck& f);
   const std::vector<Index>& vertreter();
-  void kandidaten(const Menge& m, int ober, std::vector<Kandidat>& aus, int& kleinste);
+  // The guesses worth trying at m whose bound is below `ober`; kleinste is the least bound
+  // of all, draussen the least of those left out for `ober`.
+  void kandidaten(const Menge& m, int ober, std::vector<Kandidat>& aus, int& kleinste, int& draussen);
   void zaehleAlle(const Menge& m);
   Platz* suche(const Fingerabdruck& f) const;
   void lege(const Fingerabdruck& f, std::size_t groesse, int wert, bool exakt, Index tipp);

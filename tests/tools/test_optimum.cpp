@@ -147,6 +147,40 @@ TEST(Optimum, ABoundedSearchGivesALowerBound)
   EXPECT_GT(w.wert, Suche(tafel, flach).untere(t[a].size()));
 }
 
+// A bounded search that finds no guess below its limit returns the least any guess can
+// need: the guesses it tried count with what they were shown to need, those it left out
+// for their bound with that bound. Built on purpose: sixteen codes of three digits, every
+// set one guess below already known exactly (as the pieces of a run teach the search), so
+// that one part of a guess that looked cheap makes it jump at once past a guess that was
+// left out at its bound, which is the optimum. Every code a guess (no classes: the set is
+// reached by no game).
+TEST(Optimum, ABoundedSearchNeverClaimsMoreThanAGuessItLeftOut)
+{
+  const Codetafel tafel({3, false});
+  Menge m;
+  for (const char* c : {"015", "021", "023", "041", "105", "123", "134", "305", "310", "351", "354", "402", "430",
+                        "453", "501", "510"})
+    m.push_back(*tafel.index({static_cast<std::uint32_t>(c[0] - '0'), static_cast<std::uint32_t>(c[1] - '0'),
+                              static_cast<std::uint32_t>(c[2] - '0')}));
+  std::sort(m.begin(), m.end());
+  Suche::Optionen jederCode;
+  jederCode.symmetrieAb = tafel.groesse() + 1;
+  Suche voll(tafel, jederCode);
+  const int optimum = voll.loese(m, {}, kUnendlich);
+  ASSERT_EQ(optimum, 40);
+  for (int ober = voll.untere(m.size()); ober <= optimum + 1; ++ober) {
+    Suche suche(tafel, jederCode);
+    for (Index g = 0; g < tafel.groesse(); ++g)
+      for (const Menge& teil : teile(tafel, m, g))
+        if (teil.size() > 2 && teil.size() < m.size())
+          suche.merke(teil, voll.bester(teil, {}));
+    const Suche::Wissen w = suche.loeseGenau(m, {}, ober);
+    EXPECT_LE(w.wert, optimum) << ober;
+    EXPECT_EQ(w.exakt, ober > optimum) << ober;
+    EXPECT_GE(w.wert, std::min(ober, optimum)) << ober;
+  }
+}
+
 // A narrower search tries fewer guesses at the larger points: never below the optimum, and
 // its tree is real – also where a width is more than the ways to split (which once let
 // empty candidates in).
