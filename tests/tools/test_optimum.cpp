@@ -373,6 +373,70 @@ TEST(Optimum, TheToolWritesTheOptimalBookAndGoesOnFromItsPieces)
   std::filesystem::remove_all(ordner);
 }
 
+// The checker, a program of its own, on a whole proof of three digits with its beleg lines:
+// it accepts it, and finds one value changed – in a tree, in a beleg line, or without the
+// line's checksum made anew.
+TEST(Pruefer, AcceptsAProofAndFindsOneValueChanged)
+{
+  const auto ordner = std::filesystem::temp_directory_path() / ("knobelfux_pruefer_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(ordner);
+  std::filesystem::create_directories(ordner);
+  const auto beweis = ordner / "3-ohne.txt";
+  ASSERT_EQ(std::system((std::string(KNOBELFUX_OPTIMUM) + " 3 ohne beweis --stuecke 2 10 --belege-ab 3 --datei "
+                         + beweis.string() + " > " + (ordner / "buch.txt").string() + " 2> /dev/null")
+                            .c_str()),
+            0);
+  const std::string buch = lies(ordner / "buch.txt");
+  const auto summe = buch.find("# Summe ");
+  ASSERT_NE(summe, std::string::npos) << buch;
+  const int optimum = std::atoi(buch.c_str() + summe + 8);
+  const auto pruefe = [&](const std::string& text) {
+    std::ofstream(ordner / "geprueft.txt", std::ios::trunc) << text;
+    const int rc = std::system((std::string(KNOBELFUX_PRUEFER) + " " + (ordner / "geprueft.txt").string()
+                                + " --untere 1000 > " + (ordner / "ausgabe.txt").string())
+                                   .c_str());
+    return std::pair{rc, lies(ordner / "ausgabe.txt")};
+  };
+  const std::string text = lies(beweis);
+  const auto [rc, ausgabe] = pruefe(text);
+  EXPECT_EQ(rc, 0) << ausgabe;
+  EXPECT_NE(ausgabe.find("Nach 012: jeder Teil mit Baum, " + std::to_string(optimum) + " Züge über 720"),
+            std::string::npos)
+      << ausgabe;
+  EXPECT_NE(ausgabe.find(": 0 falsch"), std::string::npos) << ausgabe;
+
+  // One value in a line, one more: a piece's exact value (its tree needs less), and a beleg
+  // line's for a point whose optimum is its exact value.
+  const auto geaendert = [&](const std::string& vorne, const std::string& wort, bool pruefNeu) {
+    const std::string zeile = zeilenMit(text, vorne).front();
+    auto wo = zeile.find(wort) + wort.size();
+    const auto ende = zeile.find_first_of(" /", wo);
+    std::string neu = zeile;
+    neu.replace(wo, ende - wo, std::to_string(std::atoi(zeile.c_str() + wo) + 1));
+    if (pruefNeu) {
+      neu = neu.substr(0, neu.rfind(" pruef "));
+      char pruef[17];
+      std::snprintf(pruef, sizeof pruef, "%016llx", static_cast<unsigned long long>(pruefsumme(neu)));
+      neu += std::string(" pruef ") + pruef;
+    }
+    std::string aus = text;
+    aus.replace(aus.find(zeile), zeile.size(), neu);
+    return aus;
+  };
+  const std::string erstesStueck = zeilenMit(text, "stueck 012-").front();
+  const std::string stelle = erstesStueck.substr(7, erstesStueck.find(' ', 7) - 7);
+  for (const auto& [falsch, grund] : {
+           std::pair{geaendert("stueck " + stelle + " ", " exakt ", true), "der Baum braucht"},
+           {geaendert("beleg " + stelle + " ", "beleg " + stelle + " ", true), "gibt nicht"},
+           {geaendert("stueck " + stelle + " ", " exakt ", false), "Prüfsumme"},
+       }) {
+    const auto [rcFalsch, ausgabeFalsch] = pruefe(falsch);
+    EXPECT_EQ(rcFalsch, 1 << 8) << grund << "\n" << ausgabeFalsch;
+    EXPECT_NE(ausgabeFalsch.find(grund), std::string::npos) << ausgabeFalsch;
+  }
+  std::filesystem::remove_all(ordner);
+}
+
 // Secrets without repeats, every code a guess, those with repeats too (--alle-tipps): the
 // book after a first guess with repeats states the brute-force total of that game and reads
 // as a book of the setup without repeats; the bound over every first guess searched to the
