@@ -8,7 +8,7 @@ CONFIGURE = cmake --preset $(1) -DKNOBELFUX_WERROR=$(WERROR) >/dev/null
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test setup build test-default test-asan test-fuzz bench simulation soak clean
+.PHONY: run test setup build test-default test-asan test-fuzz bench simulation soak clean beweis
 
 setup:
 	@bash scripts/setup.sh
@@ -45,6 +45,13 @@ test-fuzz: setup
 	@echo "fuzz_spieldatei, fuzz_einstellungen, fuzz_statistik: no crash, hang or leak in $(FUZZ_SECONDS) s"
 
 test: test-fuzz test-asan test-default
+
+# The committed four-digit proofs checked whole by knobelfux_pruefer, which shares no code
+# with the search: every tree, and every value's lower bound by the checker's own search
+# (long: see docs/beweis.md). make test checks the trees only.
+beweis: build
+	./build/default/tools/knobelfux_pruefer tools/optimum/4-ohne.txt --untere 10000
+	./build/default/tools/knobelfux_pruefer tools/optimum/4-doppelt.txt tools/optimum/4-doppelt-schranke.txt --untere 10000
 
 bench: build
 	./build/default/bench/knobelfux_bench

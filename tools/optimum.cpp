@@ -19,16 +19,19 @@
 // buch: no search: the book from the best tree known for every part, of either search.
 // After beweis and schmal the book goes to stdout as well once every part has a tree.
 //
-// Options: --ordner <dir> where the pieces lie (default tools/optimum/<ziffern>-<art>, for
-// schmal and schranke with "-schmal" or "-schranke" appended; both also read the full
-// search's, from --beweis <dir>);
+// Options: --datei <file> where the results are written and read (default
+// build/optimum/<ziffern>-<ohne|doppelt>.txt, for schmal and schranke with "-schmal" or
+// "-schranke" before ".txt"; both also read the full search's, from --beweis <file>; the
+// committed proofs are in tools/optimum/, see docs/beweis.md);
 // --alle-tipps (setups without repeats) every code a guess, those with repeats too, as
 // players may type them;
 // --threads <n> (default 1); --erster <code> the first guess; --nur <answers> only these
 // parts after the first guess (e.g. 10,20); --stelle <point> (beweis) only this point,
 // named like its piece (e.g. 0123-10_1456-20), starting from the best tree any search
 // found there; --stuecke <tiefe> <ab> which points are
-// written as pieces (default 2 40: after at most two guesses, from 40 secrets on).
+// written as pieces (default 2 40: after at most two guesses, from 40 secrets on);
+// --belege-ab <n> points from this many secrets on get beleg lines, the reasons of their
+// lower bounds for a checker (default none).
 //
 // Every result is written to the folder as soon as it is found. The same call again reads
 // them and goes on where the last run stopped (Ctrl+C stops cleanly at any moment).
@@ -57,7 +60,7 @@ extern "C" void halt(int)
 std::string fortsetzen(const Aufruf& aufruf)
 {
   return "Fortsetzen: dieselbe Zeile noch einmal (knobelfux_optimum " + aufruf.text
-         + "); sie liest die fertigen Stücke aus " + aufruf.ordner.string() + ".";
+         + "); sie liest die fertigen Stücke aus " + aufruf.datei.string() + ".";
 }
 
 // The book: the guess at every point of the tree with more than ten secrets left.
@@ -145,9 +148,9 @@ int benutzung()
                "        knobelfux_optimum <ziffern> <ohne|doppelt> schmal <breite> <ab> [optionen]\n"
                "        knobelfux_optimum <ziffern> <ohne|doppelt> schranke <tiefe> [optionen]\n"
                "        knobelfux_optimum <ziffern> <ohne|doppelt> buch [optionen]\n"
-               "Optionen: --ordner <ordner>  --threads <n>  --erster <code>  --nur <antworten,…>  --stelle <stelle>\n"
+               "Optionen: --datei <datei>  --threads <n>  --erster <code>  --nur <antworten,…>  --stelle <stelle>\n"
                "          --alle-tipps\n"
-               "          --stuecke <tiefe> <ab>  --start <buchdatei>  --beweis <ordner>\n");
+               "          --stuecke <tiefe> <ab>  --start <buchdatei>  --beweis <datei>  --belege-ab <n>\n");
   return 2;
 }
 
@@ -183,14 +186,14 @@ std::optional<Aufruf> liesAufruf(int argc, char** argv)
   } else if (a.art != "beweis" && a.art != "buch") {
     return std::nullopt;
   }
-  std::optional<std::filesystem::path> ordner, beweisOrdner;
+  std::optional<std::filesystem::path> datei, beweisDatei;
   while (i < argc) {
     const std::string o = argv[i++];
     const bool mitWert = i < argc;
-    if (o == "--ordner" && mitWert) {
-      ordner = argv[i++];
+    if (o == "--datei" && mitWert) {
+      datei = argv[i++];
     } else if (o == "--beweis" && mitWert) {
-      beweisOrdner = argv[i++];
+      beweisDatei = argv[i++];
     } else if (o == "--threads" && mitWert) {
       std::size_t t = 0;
       if (!zahl(t) || t == 0)
@@ -212,6 +215,9 @@ std::optional<Aufruf> liesAufruf(int argc, char** argv)
         return std::nullopt;
       }
       a.alleTipps = true;
+    } else if (o == "--belege-ab") {
+      if (!zahl(a.belegeAb))
+        return std::nullopt;
     } else if (o == "--stuecke") {
       if (!zahl(a.stueckTiefe) || !zahl(a.stueckAb))
         return std::nullopt;
@@ -220,10 +226,12 @@ std::optional<Aufruf> liesAufruf(int argc, char** argv)
       return std::nullopt;
     }
   }
-  a.beweisOrdner = beweisOrdner.value_or("tools/optimum/" + std::to_string(a.aufbau.ziffern)
-                                         + (a.aufbau.doppelt ? "-doppelt" : "-ohne") + (a.alleTipps ? "-alle-tipps" : ""));
-  a.ordner = ordner.value_or(a.beweisOrdner.string()
-                             + (a.art == "schmal" ? "-schmal" : a.art == "schranke" ? "-schranke" : ""));
+  const std::string stamm = "build/optimum/" + std::to_string(a.aufbau.ziffern) + (a.aufbau.doppelt ? "-doppelt" : "-ohne")
+                            + (a.alleTipps ? "-alle-tipps" : "");
+  a.beweisDatei = beweisDatei.value_or(stamm + ".txt");
+  a.datei = datei.value_or(a.art == "schmal"      ? schmalDatei(a.beweisDatei)
+                           : a.art == "schranke" ? std::filesystem::path(stamm + "-schranke.txt")
+                                                 : a.beweisDatei);
   // Below a single point, the points one guess further down become pieces too.
   if (a.stelle)
     a.stueckTiefe = std::max<std::size_t>(a.stueckTiefe, static_cast<std::size_t>(std::count(a.stelle->begin(), a.stelle->end(), '_')) + 2);
@@ -275,8 +283,8 @@ int main(int argc, char** argv)
     const Menge m = filtere(tafel, lauf.alle(), *pfad);
     // The best tree any search found here bounds the search from above.
     std::optional<int> start;
-    for (const auto& o : {aufruf->beweisOrdner, std::filesystem::path(aufruf->beweisOrdner.string() + "-schmal")})
-      for (const Stueck& s : Ablage(o, tafel).lies())
+    for (const auto& d : {aufruf->beweisDatei, schmalDatei(aufruf->beweisDatei)})
+      for (const Stueck& s : Ablage(d, tafel, aufruf->alleTipps).lies().stuecke)
         if (s.pfad == *pfad && s.exakt && s.geheimzahlen == m.size() && (!start || s.wert < *start))
           start = s.wert;
     try {

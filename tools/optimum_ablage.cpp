@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Pragwerk
 // SPDX-License-Identifier: GPL-3.0-or-later
-// optimum_ablage.cpp: reading and writing the pieces of the search.
+// optimum_ablage.cpp: reading and writing the results of the search.
 #include "optimum_ablage.h"
 
 #include <charconv>
@@ -9,18 +9,10 @@
 #include <fstream>
 #include <map>
 #include <sstream>
-#include <unistd.h>
 
 namespace kf::optimum {
 
 namespace {
-
-std::string hex(std::uint64_t x)
-{
-  char puffer[17];
-  std::snprintf(puffer, sizeof puffer, "%016" PRIx64, x);
-  return puffer;
-}
 
 bool zahl(std::string_view text, auto& aus, int basis = 10)
 {
@@ -63,12 +55,25 @@ std::string antwortPfad(const Codetafel& tafel, const std::vector<std::uint8_t>&
 
 }  // namespace
 
-Ablage::Ablage(std::filesystem::path ordner, const Codetafel& tafel) : ordner_(std::move(ordner)), tafel_(tafel) {}
+std::uint64_t pruefsumme(std::string_view text)
+{
+  std::uint64_t h = 0xCBF29CE484222325ULL;
+  for (const char c : text) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 0x100000001B3ULL;
+  }
+  return h;
+}
+
+Ablage::Ablage(std::filesystem::path datei, const Codetafel& tafel, bool alleTipps)
+    : datei_(std::move(datei)), tafel_(tafel), alleTipps_(alleTipps)
+{
+}
 
 std::string Ablage::name(const std::vector<Zug>& pfad) const
 {
   if (pfad.empty())
-    return "start";
+    return "-";
   std::string s;
   for (const Zug& z : pfad) {
     if (!s.empty())
@@ -78,176 +83,214 @@ std::string Ablage::name(const std::vector<Zug>& pfad) const
   return s;
 }
 
-std::string Ablage::datei(const Stueck& stueck) const
+std::string Ablage::schluessel(const Stueck& stueck) const
 {
   if (!stueck.schmal)
     return name(stueck.pfad);
   return name(stueck.pfad) + "_schmal-" + std::to_string(stueck.breite) + "-" + std::to_string(stueck.ab);
 }
 
-std::string Ablage::stelle(const std::vector<Zug>& pfad) const
+std::optional<std::vector<Zug>> Ablage::pfadVon(std::string_view text) const
 {
-  std::string s;
-  for (const Zug& z : pfad) {
-    if (!s.empty())
-      s += ' ';
-    s += tafel_.text(z.tipp) + ":" + tafel_.schritt(z.antwort);
+  std::vector<Zug> pfad;
+  if (text == "-")
+    return pfad;
+  const auto ziffern = static_cast<std::size_t>(tafel_.aufbau().ziffern);
+  for (std::size_t p = 0; p <= text.size();) {
+    const std::size_t ende = std::min(text.find('_', p), text.size());
+    const std::string_view schritt = text.substr(p, ende - p);
+    p = ende + 1;
+    if (schritt.size() != ziffern + 3 || schritt[ziffern] != '-')
+      return std::nullopt;
+    const auto tipp = codeAus(tafel_, schritt.substr(0, ziffern));
+    const auto antwort = antwortAus(tafel_, schritt.substr(ziffern + 1));
+    if (!tipp || !antwort)
+      return std::nullopt;
+    pfad.push_back({*tipp, static_cast<std::uint8_t>(*antwort)});
+    if (ende == text.size())
+      break;
   }
-  return s.empty() ? "-" : s;
+  return pfad;
+}
+
+void Ablage::haenge(const std::string& zeile) const
+{
+  if (!datei_.parent_path().empty())
+    std::filesystem::create_directories(datei_.parent_path());
+  const bool neu = !std::filesystem::exists(datei_) || std::filesystem::file_size(datei_) == 0;
+  std::ofstream aus(datei_, std::ios::binary | std::ios::app);
+  if (neu) {
+    const Aufbau a = tafel_.aufbau();
+    aus << "# Knobelfux: die Stücke einer Suche nach den wenigsten Zügen (knobelfux_optimum), erklärt in "
+           "docs/beweis.md\n";
+    aus << "aufbau " << a.ziffern << (alleTipps_ ? " ohne alle-tipps" : a.doppelt ? " doppelt" : " ohne") << "\n";
+  }
+  char puffer[17];
+  std::snprintf(puffer, sizeof puffer, "%016" PRIx64, pruefsumme(zeile));
+  aus << zeile << " pruef " << puffer << "\n";
+  aus.flush();
+  if (!aus)
+    std::fprintf(stderr, "Kann %s nicht schreiben.\n", datei_.c_str());
+}
+
+std::string Ablage::zeileVon(const Stueck& stueck) const
+{
+  std::string z = "stueck " + name(stueck.pfad) + " " + std::to_string(stueck.geheimzahlen)
+                  + (stueck.exakt ? " exakt " : " mindestens ") + std::to_string(stueck.wert);
+  if (stueck.sekunden > 0)
+    z += " sekunden " + std::to_string(static_cast<long long>(stueck.sekunden + 0.5));
+  if (stueck.schmal)
+    z += " schmal " + std::to_string(stueck.breite) + " " + std::to_string(stueck.ab);
+  if (stueck.exakt && !stueck.baum.empty()) {
+    z += " baum";
+    for (const Baumknoten& k : stueck.baum)
+      z += " " + antwortPfad(tafel_, k.antworten) + "/" + tafel_.text(k.tipp) + "/" + std::to_string(k.wert);
+  }
+  return z;
 }
 
 void Ablage::schreibe(const Stueck& stueck) const
 {
-  std::ostringstream text;
-  const Aufbau a = tafel_.aufbau();
-  text << "# Knobelfux: ein Stück der Suche nach den wenigsten Zügen (knobelfux_optimum)\n";
-  text << "aufbau " << a.ziffern << (a.doppelt ? " doppelt" : " ohne") << "\n";
-  if (stueck.schmal)
-    text << "art schmal " << stueck.breite << " " << stueck.ab << "\n";
-  text << "stelle " << stelle(stueck.pfad) << "\n";
-  text << "geheimzahlen " << stueck.geheimzahlen << " " << hex(stueck.fingerabdruck.a) << ":"
-       << hex(stueck.fingerabdruck.b) << "\n";
-  text << (stueck.exakt ? "exakt " : "mindestens ") << stueck.wert << "\n";
-  if (stueck.sekunden > 0)
-    text << "sekunden " << static_cast<long long>(stueck.sekunden + 0.5) << "\n";
-  if (stueck.exakt) {
-    text << "baum\n";
-    for (const Baumknoten& k : stueck.baum)
-      text << antwortPfad(tafel_, k.antworten) << " " << tafel_.text(k.tipp) << " " << k.wert << "\n";
-  }
-  std::filesystem::create_directories(ordner_);
-  const auto ziel = ordner_ / (datei(stueck) + ".txt");
-  const auto vorlaeufig = ordner_ / (datei(stueck) + ".txt.neu" + std::to_string(::getpid()));
-  {
-    std::ofstream aus(vorlaeufig, std::ios::binary | std::ios::trunc);
-    aus << text.str();
-    aus.flush();
-    if (!aus) {
-      std::fprintf(stderr, "Kann %s nicht schreiben.\n", vorlaeufig.c_str());
-      return;
-    }
-  }
-  std::error_code fehler;
-  std::filesystem::rename(vorlaeufig, ziel, fehler);
-  if (fehler)
-    std::fprintf(stderr, "Kann %s nicht anlegen: %s\n", ziel.c_str(), fehler.message().c_str());
+  haenge(zeileVon(stueck));
 }
 
-std::optional<Stueck> Ablage::liesDatei(const std::filesystem::path& datei, std::string& fehler) const
+void Ablage::schreibe(const Beleg& beleg) const
 {
-  std::ifstream ein(datei, std::ios::binary);
-  if (!ein) {
-    fehler = "nicht lesbar";
-    return std::nullopt;
+  std::string z = "beleg " + name(beleg.pfad) + " " + std::to_string(beleg.wert);
+  if (beleg.regel == Beleg::Regel::paare) {
+    z += " paare";
+  } else {
+    z += " teilung";
+    for (const Index t : beleg.tipps)
+      z += " " + tafel_.text(t);
   }
-  Stueck s;
-  bool aufbauGelesen = false;
-  bool wertGelesen = false;
-  bool imBaum = false;
+  haenge(z);
+}
+
+Ablage::Inhalt Ablage::lies() const
+{
+  Inhalt inhalt;
+  std::ifstream ein(datei_, std::ios::binary);
+  if (!ein)
+    return inhalt;
   std::string zeile;
   int nummer = 0;
-  const auto falsch = [&](const std::string& was) {
-    fehler = "Zeile " + std::to_string(nummer) + ": " + was;
-    return std::nullopt;
+  bool aufbauGelesen = false;
+  const auto uebergehe = [&](const std::string& was) {
+    std::fprintf(stderr, "%s:%d übergangen: %s\n", datei_.c_str(), nummer, was.c_str());
   };
   while (std::getline(ein, zeile)) {
     ++nummer;
     if (zeile.empty() || zeile[0] == '#')
       continue;
-    std::istringstream woerter(zeile);
     std::vector<std::string> w;
-    for (std::string x; woerter >> x;)
-      w.push_back(x);
-    if (imBaum) {
-      if (w.size() != 3)
-        return falsch("ein Knoten braucht Antworten, Tipp und Wert");
-      Baumknoten k;
-      if (w[0] != "-") {
-        for (std::size_t i = 0; i < w[0].size(); i += 3) {
-          const auto a = antwortAus(tafel_, std::string_view(w[0]).substr(i, 2));
-          if (!a || (i + 2 < w[0].size() && w[0][i + 2] != '.'))
-            return falsch("unlesbare Antworten " + w[0]);
-          k.antworten.push_back(static_cast<std::uint8_t>(*a));
-        }
+    {
+      std::istringstream woerter(zeile);
+      for (std::string x; woerter >> x;)
+        w.push_back(x);
+    }
+    if (w[0] == "aufbau") {
+      int ziffern = 0;
+      const bool alle = w.size() == 4 && w[3] == "alle-tipps";
+      if ((w.size() != 3 && !alle) || !zahl(w[1], ziffern) || ziffern != tafel_.aufbau().ziffern
+          || alle != alleTipps_ || (!alle && (w[2] == "doppelt") != tafel_.aufbau().doppelt)) {
+        std::fprintf(stderr, "%s: ein anderer Aufbau (%s): übergangen\n", datei_.c_str(), zeile.c_str());
+        return {};
       }
-      const auto tipp = codeAus(tafel_, w[1]);
-      if (!tipp || !zahl(w[2], k.wert))
-        return falsch("unlesbarer Knoten");
-      k.tipp = *tipp;
-      s.baum.push_back(std::move(k));
+      aufbauGelesen = true;
       continue;
     }
-    if (w[0] == "aufbau" && w.size() == 3) {
-      int ziffern = 0;
-      if (!zahl(w[1], ziffern) || ziffern != tafel_.aufbau().ziffern
-          || (w[2] == "doppelt") != tafel_.aufbau().doppelt)
-        return falsch("anderer Aufbau");
-      aufbauGelesen = true;
-    } else if (w[0] == "art" && w.size() == 4 && w[1] == "schmal") {
-      s.schmal = true;
-      if (!zahl(w[2], s.breite) || !zahl(w[3], s.ab))
-        return falsch("unlesbare Breite");
-    } else if (w[0] == "stelle") {
-      for (std::size_t i = 1; i < w.size(); ++i) {
-        if (w[i] == "-")
-          continue;
-        const auto doppelpunkt = w[i].find(':');
-        if (doppelpunkt == std::string::npos)
-          return falsch("unlesbare Stelle");
-        const auto tipp = codeAus(tafel_, std::string_view(w[i]).substr(0, doppelpunkt));
-        const auto a = antwortAus(tafel_, std::string_view(w[i]).substr(doppelpunkt + 1));
-        if (!tipp || !a)
-          return falsch("unlesbare Stelle " + w[i]);
-        s.pfad.push_back({*tipp, static_cast<std::uint8_t>(*a)});
+    const auto hinten = zeile.rfind(" pruef ");
+    std::uint64_t summe = 0;
+    if (hinten == std::string::npos || !zahl(std::string_view(zeile).substr(hinten + 7), summe, 16)
+        || summe != pruefsumme(std::string_view(zeile).substr(0, hinten))) {
+      uebergehe("die Prüfsumme stimmt nicht");
+      continue;
+    }
+    if (!aufbauGelesen) {
+      uebergehe("vor der Zeile aufbau");
+      continue;
+    }
+    w.resize(w.size() - 2);
+    const auto pfad = w.size() >= 2 ? pfadVon(w[1]) : std::nullopt;
+    if (!pfad) {
+      uebergehe("unlesbare Stelle");
+      continue;
+    }
+    if (w[0] == "stueck") {
+      Stueck s;
+      s.pfad = *pfad;
+      bool gut = w.size() >= 5 && zahl(w[2], s.geheimzahlen) && (w[3] == "exakt" || w[3] == "mindestens")
+                 && zahl(w[4], s.wert);
+      s.exakt = gut && w[3] == "exakt";
+      std::size_t i = 5;
+      while (gut && i < w.size()) {
+        long long sekunden = 0;
+        if (w[i] == "sekunden" && i + 1 < w.size() && zahl(w[i + 1], sekunden)) {
+          s.sekunden = static_cast<double>(sekunden);
+          i += 2;
+        } else if (w[i] == "schmal" && i + 2 < w.size() && zahl(w[i + 1], s.breite) && zahl(w[i + 2], s.ab)) {
+          s.schmal = true;
+          i += 3;
+        } else if (w[i] == "baum" && s.exakt) {
+          for (++i; gut && i < w.size(); ++i) {
+            const auto a = w[i].find('/');
+            const auto b = a == std::string::npos ? a : w[i].find('/', a + 1);
+            if (b == std::string::npos) {
+              gut = false;
+              break;
+            }
+            Baumknoten k;
+            const std::string_view antworten = std::string_view(w[i]).substr(0, a);
+            if (antworten != "-") {
+              for (std::size_t j = 0; j < antworten.size() && gut; j += 3) {
+                const auto x = antwortAus(tafel_, antworten.substr(j, 2));
+                gut = x && (j + 2 >= antworten.size() || antworten[j + 2] == '.');
+                if (gut)
+                  k.antworten.push_back(static_cast<std::uint8_t>(*x));
+              }
+            }
+            const auto tipp = codeAus(tafel_, std::string_view(w[i]).substr(a + 1, b - a - 1));
+            gut = gut && tipp && zahl(std::string_view(w[i]).substr(b + 1), k.wert);
+            if (gut) {
+              k.tipp = *tipp;
+              s.baum.push_back(std::move(k));
+            }
+          }
+        } else {
+          gut = false;
+        }
       }
-    } else if (w[0] == "geheimzahlen" && w.size() == 3) {
-      const auto doppelpunkt = w[2].find(':');
-      if (!zahl(w[1], s.geheimzahlen) || doppelpunkt == std::string::npos
-          || !zahl(std::string_view(w[2]).substr(0, doppelpunkt), s.fingerabdruck.a, 16)
-          || !zahl(std::string_view(w[2]).substr(doppelpunkt + 1), s.fingerabdruck.b, 16))
-        return falsch("unlesbare Geheimzahlen");
-    } else if ((w[0] == "exakt" || w[0] == "mindestens") && w.size() == 2) {
-      if (!zahl(w[1], s.wert))
-        return falsch("unlesbarer Wert");
-      s.exakt = w[0] == "exakt";
-      wertGelesen = true;
-    } else if (w[0] == "sekunden" && w.size() == 2) {
-      long long sekunden = 0;
-      if (!zahl(w[1], sekunden))
-        return falsch("unlesbare Sekunden");
-      s.sekunden = static_cast<double>(sekunden);
-    } else if (w[0] == "baum" && w.size() == 1) {
-      imBaum = true;
+      if (!gut) {
+        uebergehe("unlesbares Stück");
+        continue;
+      }
+      if (s.exakt && s.baum.empty() && s.geheimzahlen > 2) {
+        uebergehe("exakt ohne Baum");
+        continue;
+      }
+      inhalt.stuecke.push_back(std::move(s));
+    } else if (w[0] == "beleg" && w.size() >= 4) {
+      Beleg b;
+      b.pfad = *pfad;
+      bool gut = zahl(w[2], b.wert) && (w[3] == "paare" || w[3] == "teilung");
+      b.regel = w[3] == "paare" ? Beleg::Regel::paare : Beleg::Regel::teilung;
+      for (std::size_t i = 4; gut && i < w.size(); ++i) {
+        const auto tipp = codeAus(tafel_, w[i]);
+        gut = tipp.has_value() && b.regel == Beleg::Regel::teilung;
+        if (gut)
+          b.tipps.push_back(*tipp);
+      }
+      if (!gut) {
+        uebergehe("unlesbarer Beleg");
+        continue;
+      }
+      inhalt.belege.push_back(std::move(b));
     } else {
-      return falsch("unbekannte Zeile");
+      uebergehe("unbekannte Zeile");
     }
   }
-  if (!aufbauGelesen || !wertGelesen)
-    return falsch("Aufbau oder Wert fehlt");
-  if (s.exakt && s.baum.empty() && s.geheimzahlen > 2)
-    return falsch("exakt ohne Baum");
-  return s;
-}
-
-std::vector<Stueck> Ablage::lies() const
-{
-  std::vector<Stueck> stuecke;
-  std::error_code fehler;
-  if (!std::filesystem::is_directory(ordner_, fehler))
-    return stuecke;
-  std::vector<std::filesystem::path> dateien;
-  for (const auto& e : std::filesystem::directory_iterator(ordner_, fehler))
-    if (e.path().extension() == ".txt")
-      dateien.push_back(e.path());
-  std::sort(dateien.begin(), dateien.end());
-  for (const auto& datei : dateien) {
-    std::string grund;
-    if (auto s = liesDatei(datei, grund))
-      stuecke.push_back(std::move(*s));
-    else
-      std::fprintf(stderr, "%s übergangen: %s\n", datei.c_str(), grund.c_str());
-  }
-  return stuecke;
+  return inhalt;
 }
 
 std::vector<Baumknoten> baumVon(Suche& suche, const Menge& m, const std::vector<Zug>& pfad)

@@ -1,30 +1,49 @@
 // SPDX-FileCopyrightText: 2026 Pragwerk
 // SPDX-License-Identifier: GPL-3.0-or-later
-// optimum_ablage.h: the results of the search, one small text file per piece, so that a
-// search can stop at any moment and go on later, on this machine or another.
+// optimum_ablage.h: the results of the search, one text file per search with one line per
+// result, appended as soon as it is found – so a search can stop at any moment and go on
+// later, on this machine or another, and `git diff` shows what a run added.
 //
-// A piece is a point of the game: the guesses from the start with their answers. Its file
-// is named after them (0123-10_1456-02.txt: 0123 got 1 gut 0 richtig, then 1456 got 0 gut
-// 2 richtig; the root is "start.txt"; a narrower search's pieces end in
-// "_schmal-<breite>-<ab>") and reads
+// The file reads
 //
 //   # any comment
-//   aufbau 4 ohne
-//   stelle 0123:10 1456:02
-//   geheimzahlen 123 9f0c…:41d2…         the secrets left and their fingerprint
-//   exakt 612                            or: mindestens 598
-//   sekunden 314                         search time spent on it (optional)
-//   baum                                 only with exakt: the best tree from here,
-//   - 1789 612                           one line per point with three or more secrets:
-//   00 4526 40                           the answers since the piece's own point (gut and
-//   00.11 5862 21                        richtig digit, dots between; "-" for the point
-//   …                                    itself), the guess there and its value
+//   aufbau 4 ohne                        the setup ("aufbau 4 ohne alle-tipps": secrets
+//                                        without repeats, every code a guess)
+//   stueck 0123-10_1456-02 123 exakt 612 sekunden 314 baum -/1789/612 00/4526/40 … pruef 9f0c…
+//   beleg 0123-10_1456-02 612 teilung 1789 2345 … pruef …
+//
+// Every line ends in "pruef" and the FNV-1a hash (64 bits, 16 hex digits) of the text
+// before it; a line whose hash does not match is passed over with a message (a run
+// stopped while it wrote).
+//
+// A point of the game is named by its guesses from the start with their answers
+// (0123-10_1456-02: 0123 got 1 gut 0 richtig, then 1456 got 0 gut 2 richtig; "-" is the
+// start).
+//
+// stueck: a piece – the point, how many secrets are left there, and "exakt <wert>" (the
+// optimum over every code as a guess at every point below, with its best tree; with
+// "schmal <breite> <ab>" only the best a narrower search found, an upper bound) or
+// "mindestens <wert>" (a proved lower bound). "sekunden" is the search time spent on it.
+// The tree has one node per point with three or more secrets: the answers since the
+// piece's own point (gut and richtig digit, dots between; "-" for the point itself), the
+// guess there and its value.
+//
+// beleg: why the secrets left at a point need at least <wert> guesses, by one of two rules
+// that a checker can verify on its own (tools/pruefer.cpp):
+//   paare    <wert> is at most 2n and no secret of the point, played as the guess, splits
+//            the others into singles (so 2n − 1 cannot be reached);
+//   teilung  every code played at the point needs at least <wert>: its secrets count once
+//            each, and every part of its split needs the counting bound of its size or
+//            the value of a beleg line for the same secrets, whichever is more. The codes
+//            listed are those whose parts have beleg lines; any other code whose counting
+//            bounds fall short is, after a swap of places and a renaming of digits that
+//            leaves every guess on the way as it is, one of those.
+// A beleg line comes after the lines it builds on, so a run stopped half way leaves no
+// line whose reasons are missing.
 //
 // Values count, for every secret left, all guesses it needs from this point on, the hit
-// included. "exakt" is the optimum over every code as a guess at every point below (or,
-// with "art schmal <breite> <ab>", the best a narrower search found: only an upper bound);
-// "mindestens" a proved lower bound. Files are written to a temporary name and renamed,
-// so a file is always whole.
+// included. When a point has several lines, the best counts (exact before a bound, then
+// the lower exact value or the higher bound).
 #pragma once
 
 #include "optimum_suche.h"
@@ -45,7 +64,6 @@ struct Baumknoten {
 struct Stueck {
   std::vector<Zug> pfad;
   std::size_t geheimzahlen = 0;
-  Fingerabdruck fingerabdruck;
   int wert = 0;
   bool exakt = false;
   bool schmal = false;  // from a narrower search: exakt is only an upper bound
@@ -58,28 +76,51 @@ struct Stueck {
   std::optional<Index> zusammengesetzt;
 };
 
+// A lower bound with the rule that proves it (see above).
+struct Beleg {
+  enum class Regel { paare, teilung };
+  std::vector<Zug> pfad;
+  int wert = 0;
+  Regel regel = Regel::teilung;
+  std::vector<Index> tipps;  // teilung: the codes whose parts have lines of their own
+};
+
+// The FNV-1a hash of a line's text, as its "pruef" field has it.
+std::uint64_t pruefsumme(std::string_view text);
+
 class Ablage {
 public:
-  Ablage(std::filesystem::path ordner, const Codetafel& tafel);
+  // alleTipps: the secrets are those without repeats, every code (of `tafel`, with
+  // repeats) a guess; the file's header says so.
+  Ablage(std::filesystem::path datei, const Codetafel& tafel, bool alleTipps = false);
 
-  // Every piece in the folder; a file that does not read is reported on stderr and left
-  // out. Pieces of another setup are left out too.
-  std::vector<Stueck> lies() const;
-  // Writes (or replaces) the piece's file, whole or not at all.
+  struct Inhalt {
+    std::vector<Stueck> stuecke;
+    std::vector<Beleg> belege;
+  };
+  // Every line of the file, in order; a line that does not read (or is of another setup)
+  // is reported on stderr and left out. No file: nothing.
+  Inhalt lies() const;
+  // Appends one line, whole (flushed before it returns); writes the header first if the
+  // file is new.
   void schreibe(const Stueck& stueck) const;
+  void schreibe(const Beleg& beleg) const;
 
   std::string name(const std::vector<Zug>& pfad) const;
-  // The piece's file name without ".txt": its point's name, for a narrower search's piece
+  // The key of a piece among others: its point's name, for a narrower search's piece
   // followed by "_schmal-<breite>-<ab>" (so that searches of other widths keep theirs).
-  std::string datei(const Stueck& stueck) const;
-  std::string stelle(const std::vector<Zug>& pfad) const;
-  const std::filesystem::path& ordner() const { return ordner_; }
+  std::string schluessel(const Stueck& stueck) const;
+  // The point named by name(), none if it is not one.
+  std::optional<std::vector<Zug>> pfadVon(std::string_view text) const;
+  const std::filesystem::path& datei() const { return datei_; }
 
 private:
-  std::optional<Stueck> liesDatei(const std::filesystem::path& datei, std::string& fehler) const;
+  void haenge(const std::string& zeile) const;
+  std::string zeileVon(const Stueck& stueck) const;
 
-  std::filesystem::path ordner_;
+  std::filesystem::path datei_;
   const Codetafel& tafel_;
+  bool alleTipps_;
 };
 
 // The best tree below the point `m` (reached by `pfad`): one node per point with at least

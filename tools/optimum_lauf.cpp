@@ -34,6 +34,12 @@ std::string dauer(double sekunden)
   return puffer;
 }
 
+std::filesystem::path schmalDatei(const std::filesystem::path& beweis)
+{
+  std::filesystem::path d = beweis;
+  return d.replace_extension().string() + "-schmal" + beweis.extension().string();
+}
+
 namespace {
 
 std::vector<kf::Rateversuch> zeilenVon(const Codetafel& tafel, std::span<const Zug> pfad)
@@ -103,7 +109,7 @@ void lerne(Suche& suche, const Menge& m, const Stueck& s)
 }  // namespace
 
 Lauf::Lauf(const Aufruf& aufruf, const Codetafel& tafel)
-    : aufruf_(aufruf), tafel_(tafel), ablage_(aufruf.ordner, tafel), beginn_(Uhr::now())
+    : aufruf_(aufruf), tafel_(tafel), ablage_(aufruf.datei, tafel, aufruf.alleTipps), beginn_(Uhr::now())
 {
   // With every code a guess, the secrets are still only the codes of the setup without repeats.
   const Vorrat& geheim = Vorrat::von(aufruf.aufbau);
@@ -112,21 +118,22 @@ Lauf::Lauf(const Aufruf& aufruf, const Codetafel& tafel)
       alle_.push_back(static_cast<Index>(c));
   // A narrower search and the bounds also take what the full one found (its trees are
   // real, its bounds hold for any tree); the full one never takes a narrower one's.
-  std::vector<std::filesystem::path> ordner{aufruf.ordner};
-  if ((aufruf.art == "schmal" || aufruf.art == "schranke") && aufruf.beweisOrdner != aufruf.ordner)
-    ordner.insert(ordner.begin(), aufruf.beweisOrdner);
+  std::vector<std::filesystem::path> dateien{aufruf.datei};
+  if ((aufruf.art == "schmal" || aufruf.art == "schranke") && aufruf.beweisDatei != aufruf.datei)
+    dateien.insert(dateien.begin(), aufruf.beweisDatei);
   if (aufruf.art == "buch")
-    ordner = {aufruf.beweisOrdner, aufruf.beweisOrdner.string() + "-schmal"};
-  for (const auto& o : ordner) {
+    dateien = {aufruf.beweisDatei, schmalDatei(aufruf.beweisDatei)};
+  for (const auto& d : dateien) {
     const std::size_t vorher = stuecke_.size();
-    for (Stueck& s : Ablage(o, tafel).lies()) {
+    Ablage::Inhalt inhalt = Ablage(d, tafel, aufruf.alleTipps).lies();
+    for (Stueck& s : inhalt.stuecke) {
       // A narrower search's pieces help only one of the same width; of the parts after the
       // first guess every real tree counts, whatever found it.
       if (s.schmal && (aufruf.art != "buch" && (aufruf.art != "schmal"
                        || (s.pfad.size() > 1 && (s.breite != aufruf.breite || s.ab != aufruf.ab)))))
         continue;
       const Menge m = filtere(tafel, alle_, s.pfad);
-      if (m.size() != s.geheimzahlen || fingerabdruck(m) != s.fingerabdruck) {
+      if (m.size() != s.geheimzahlen) {
         std::fprintf(stderr, "%s passt nicht zu seinen Geheimzahlen: übergangen\n", ablage_.name(s.pfad).c_str());
         continue;
       }
@@ -139,15 +146,60 @@ Lauf::Lauf(const Aufruf& aufruf, const Codetafel& tafel)
           continue;
         }
       }
-      const std::string name = ablage_.datei(s);
+      const std::string name = ablage_.schluessel(s);
       const auto it = stuecke_.find(name);
       const bool besser = it == stuecke_.end() || (s.exakt && !it->second.exakt)
                           || (s.exakt && s.wert < it->second.wert) || (!it->second.exakt && s.wert > it->second.wert);
-      if (besser)
+      if (besser) {
+        // The time spent counts over every run.
+        const double sekunden = it == stuecke_.end() ? 0 : it->second.sekunden;
         stuecke_[name] = std::move(s);
+        stuecke_[name].sekunden = std::max(stuecke_[name].sekunden, sekunden);
+      } else {
+        it->second.sekunden = std::max(it->second.sekunden, s.sekunden);
+      }
     }
-    std::fprintf(stderr, "%zu Stücke in %s gelesen\n", stuecke_.size() - vorher, o.c_str());
+    if (aufruf.art != "buch")
+      for (const Beleg& b : inhalt.belege) {
+        int& w = belegt_[filtere(tafel, alle_, b.pfad)];
+        w = std::max(w, b.wert);
+      }
+    std::fprintf(stderr, "%zu Stücke und %zu Belege in %s gelesen\n", stuecke_.size() - vorher,
+                 inhalt.belege.size(), d.c_str());
   }
+}
+
+void Lauf::belege(Suche& suche, const std::vector<Zug>& pfad, const Menge& m, int wert)
+{
+  if (aufruf_.belegeAb == 0)
+    return;
+  Belegte bekannt;
+  {
+    const std::lock_guard sperre(schutz_);
+    if (const auto it = belegt_.find(m); it != belegt_.end() && it->second >= wert)
+      return;
+    bekannt = belegt_;
+  }
+  const auto beginn = Uhr::now();
+  suche.melde({});
+  Belegen belegen(suche, [&](const Beleg& b) {
+    const std::lock_guard sperre(schutz_);
+    ablage_.schreibe(b);
+  }, aufruf_.belegeAb, std::move(bekannt));
+  try {
+    belegen.belege(m, pfad, wert);
+  } catch (const Belegen::Unbelegt& u) {
+    std::fprintf(stderr, "  %s: die Schranke %d ist nicht zu belegen: ein Fehler der Suche\n",
+                 ablage_.name(u.pfad).c_str(), u.wert);
+    throw;
+  }
+  const std::lock_guard sperre(schutz_);
+  for (const auto& [menge, w] : belegen.bekannt()) {
+    int& x = belegt_[menge];
+    x = std::max(x, w);
+  }
+  std::fprintf(stderr, "  %s: %d belegt, %zu Zeilen (%s)\n", ablage_.name(pfad).c_str(), wert, belegen.geschrieben(),
+               dauer(sekundenSeit(beginn)).c_str());
 }
 
 Suche::Optionen Lauf::optionen() const
@@ -169,17 +221,31 @@ Stueck Lauf::loeseTeil(const std::vector<Zug>& pfad, const Menge& m, std::option
 {
   const std::string name = ablage_.name(pfad);
   double vorher = 0;
+  std::optional<Stueck> fertig;
   {
     const std::lock_guard sperre(schutz_);
     for (const auto& [datei, s] : stuecke_) {
       if (s.pfad != pfad || !eigenes(s))
         continue;
       if (s.exakt)
-        return s;
+        fertig = s;
       vorher = s.sekunden;
     }
   }
   Suche suche(tafel_, optionen());
+  if (fertig) {
+    // Found before: its beleg lines may still be missing (a run stopped while it wrote them).
+    if (aufruf_.art != "schmal" && aufruf_.belegeAb != 0) {
+      {
+        const std::lock_guard sperre(schutz_);
+        for (const auto& [datei, s] : stuecke_)
+          if (eigenes(s) && s.pfad.size() >= pfad.size() && std::equal(pfad.begin(), pfad.end(), s.pfad.begin()))
+            lerne(suche, filtere(tafel_, m, std::span(s.pfad).subspan(pfad.size())), s);
+      }
+      belege(suche, pfad, m, fertig->wert);
+    }
+    return *fertig;
+  }
   {
     const std::lock_guard sperre(schutz_);
     for (const auto& [datei, s] : stuecke_)
@@ -193,7 +259,6 @@ Stueck Lauf::loeseTeil(const std::vector<Zug>& pfad, const Menge& m, std::option
                  Stueck s;
                  s.pfad.assign(p.begin(), p.end());
                  s.geheimzahlen = menge.size();
-                 s.fingerabdruck = fingerabdruck(menge);
                  s.wert = wert;
                  s.exakt = exakt;
                  s.schmal = aufruf_.art == "schmal";
@@ -206,13 +271,12 @@ Stueck Lauf::loeseTeil(const std::vector<Zug>& pfad, const Menge& m, std::option
                    s.sekunden = vorher + sekundenSeit(beginn);
                  schreibe(s);
                  // Now and then the time spent so far, on the part's own piece.
-                 if (!oben && sekundenSeit(zuletzt) > 60) {
+                 if (!oben && sekundenSeit(zuletzt) > 600) {
                    zuletzt = Uhr::now();
                    const auto w = suche.weiss(m);
                    Stueck t;
                    t.pfad = pfad;
                    t.geheimzahlen = m.size();
-                   t.fingerabdruck = fingerabdruck(m);
                    t.wert = std::max(w && !w->exakt ? w->wert : 0, suche.untere(m.size()));
                    t.schmal = s.schmal;
                    t.breite = s.breite;
@@ -234,7 +298,9 @@ Stueck Lauf::loeseTeil(const std::vector<Zug>& pfad, const Menge& m, std::option
     std::fprintf(stderr, "  %s: nicht unter dem Startwert %d, weiter ohne Grenze\n", name.c_str(), ober);
     w = suche.loeseGenau(m, pfad, kUnendlich);
   }
-  const Statistik& st = suche.statistik();
+  const Statistik st = suche.statistik();
+  if (aufruf_.art != "schmal")
+    belege(suche, pfad, m, w.wert);
   {
     const std::lock_guard sperre(schutz_);
     std::fprintf(stderr, "  %s: %zu Geheimzahlen, %s %d (%s; %llu Punkte, %.1f Mrd. Paare, %llu Kandidaten, %llu doppelt, %llu versucht)\n", name.c_str(),
@@ -253,7 +319,6 @@ Stueck Lauf::loeseTeil(const std::vector<Zug>& pfad, const Menge& m, std::option
   Stueck s;
   s.pfad = pfad;
   s.geheimzahlen = m.size();
-  s.fingerabdruck = fingerabdruck(m);
   s.wert = w.wert;
   s.exakt = w.exakt;
   s.schmal = aufruf_.art == "schmal";
@@ -271,24 +336,10 @@ void Lauf::schreibe(const Stueck& s)
 {
   const std::lock_guard sperre(schutz_);
   ablage_.schreibe(s);
-  stuecke_[ablage_.datei(s)] = s;
-  if (!s.exakt || s.pfad.size() < 2)
-    return;
-  // An exact piece's tree holds all its search found below it: the pieces of that search
-  // further down (trees and bounds) go – but for the parts after the first guess, whose
-  // pieces one guess down stay as the record of every second guess tried.
-  for (auto it = stuecke_.begin(); it != stuecke_.end();) {
-    const Stueck& u = it->second;
-    const std::filesystem::path datei = ablage_.ordner() / (it->first + ".txt");
-    if (u.pfad.size() > s.pfad.size() && std::equal(s.pfad.begin(), s.pfad.end(), u.pfad.begin())
-        && u.schmal == s.schmal && u.breite == s.breite && u.ab == s.ab && std::filesystem::exists(datei)) {
-      std::error_code fehler;
-      std::filesystem::remove(datei, fehler);
-      it = stuecke_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  const std::string name = ablage_.schluessel(s);
+  const auto it = stuecke_.find(name);
+  if (it == stuecke_.end() || s.exakt || !it->second.exakt)
+    stuecke_[name] = s;
 }
 
 // The best tree known for each part after the first guess, whatever search found it.
@@ -310,7 +361,6 @@ std::map<unsigned, Stueck> Lauf::besteTeile(Index erster) const
       Stueck klein;
       klein.pfad = pfad;
       klein.geheimzahlen = t[a].size();
-      klein.fingerabdruck = fingerabdruck(t[a]);
       klein.exakt = true;
       if (t[a].size() <= 2) {
         klein.wert = t[a].size() == 1 ? 1 : 3;
@@ -344,7 +394,6 @@ std::optional<Stueck> Lauf::ausTeilen(const std::vector<Zug>& pfad, const Menge&
     Stueck s;
     s.pfad = pfad;
     s.geheimzahlen = m.size();
-    s.fingerabdruck = fingerabdruck(m);
     s.wert = static_cast<int>(m.size());
     s.exakt = true;
     s.schmal = true;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "optimum_ablage.h"
+#include "optimum_beleg.h"
 #include "optimum_suche.h"
 
 #include <atomic>
@@ -29,8 +30,8 @@ struct Aufruf {
   std::size_t breite = 0;
   std::size_t ab = 0;
   std::size_t tiefe = 0;
-  std::filesystem::path ordner;
-  std::filesystem::path beweisOrdner;  // where the full search keeps its pieces
+  std::filesystem::path datei;        // where this search writes its results
+  std::filesystem::path beweisDatei;  // where the full search keeps its pieces
   unsigned threads = 1;
   std::optional<std::string> erster;
   std::optional<std::string> start;  // a book file for the start values
@@ -38,11 +39,18 @@ struct Aufruf {
   std::optional<std::string> stelle;  // beweis only at this point, named like its piece
   std::size_t stueckTiefe = 2;
   std::size_t stueckAb = 40;
+  // Nonzero: points with at least this many secrets get beleg lines (smaller ones a
+  // checker works out on its own). Off by default: for four digits the lines of every
+  // point a search needs run into the millions (see docs/beweis.md).
+  std::size_t belegeAb = 0;
   // Secrets without repeats, but every code a guess, those with repeats too (as players
   // may type them): searched on the table of the setup with repeats.
   bool alleTipps = false;
   std::string text;
 };
+
+// The file of a narrower search beside the full search's (4-ohne.txt: 4-ohne-schmal.txt).
+std::filesystem::path schmalDatei(const std::filesystem::path& beweis);
 
 using Uhr = std::chrono::steady_clock;
 double sekundenSeit(Uhr::time_point t);
@@ -60,6 +68,10 @@ public:
   Stueck loeseTeil(const std::vector<Zug>& pfad, const Menge& m, std::optional<int> start);
 
   void schreibe(const Stueck& s);
+
+  // Writes the beleg lines for a part's value (what the search proved there), unless the
+  // file has them already.
+  void belege(Suche& suche, const std::vector<Zug>& pfad, const Menge& m, int wert);
 
   // A piece this search may build on: the full search's, or one of the same width.
   bool eigenes(const Stueck& s) const
@@ -95,6 +107,7 @@ private:
   Ablage ablage_;
   Menge alle_;
   std::map<std::string, Stueck> stuecke_;
+  Belegte belegt_;  // the sets with beleg lines in this search's file
   std::mutex schutz_;
   Uhr::time_point beginn_;
 };

@@ -7,7 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <numeric>
-#include <set>
+#include <unordered_set>
 
 // The counting loops built twice on x86-64, for processors with 256-bit vectors and for
 // the rest; the loader picks.
@@ -32,7 +32,7 @@ Suche::Suche(const Codetafel& tafel, Optionen optionen) : tafel_(tafel), optione
     untere_[p] = static_cast<int>(rampe(p, teile));
   alleCodes_.resize(tafel.groesse());
   std::iota(alleCodes_.begin(), alleCodes_.end(), Index{0});
-  tabelle_.resize(std::size_t{1} << 20);
+  tabelle_.resize(std::size_t{1} << 12);  // grows as it fills
   zaehler8_.resize(tafel.antworten() * tafel.groesse());
   zaehler16_.resize(tafel.antworten() * tafel.groesse());
   extra16_.resize(tafel.groesse());
@@ -48,30 +48,40 @@ Suche::Suche(const Codetafel& tafel, Optionen optionen) : tafel_(tafel), optione
     rampen_.push_back(static_cast<int>(c));
 }
 
-Suche::Platz* Suche::suche(const Fingerabdruck& f) const
+// The place of the set m (fingerprint f) in the table, or the free place where it goes.
+// A place holds its set's secrets too: a set is the same only if they are, so no two sets
+// that share a fingerprint can ever be taken for one another.
+Suche::Platz* Suche::suche(const Menge& m, const Fingerabdruck& f) const
 {
   const std::size_t maske = tabelle_.size() - 1;
   for (std::size_t i = f.a & maske;; i = (i + 1) & maske) {
     Platz& p = tabelle_[i];
-    if (p.belegt == 0 || p.f == f)
+    if (p.belegt == 0)
       return &p;
+    if (p.f == f && p.groesse == m.size()
+        && std::equal(m.begin(), m.end(), mengen_.begin() + static_cast<std::ptrdiff_t>(p.ort))) {
+      return &p;
+    }
   }
 }
 
-void Suche::lege(const Fingerabdruck& f, std::size_t groesse, int wert, bool exakt, Index tipp)
+void Suche::lege(const Menge& m, const Fingerabdruck& f, int wert, bool exakt, Index tipp)
 {
-  Platz* p = suche(f);
+  Platz* p = suche(m, f);
   if (p->belegt == 2)
     return;
   if (p->belegt == 1 && !exakt) {
     p->wert = std::max(p->wert, wert);
     return;
   }
-  if (p->belegt == 0)
+  if (p->belegt == 0) {
     ++belegt_;
-  p->f = f;
+    p->f = f;
+    p->groesse = static_cast<std::uint32_t>(m.size());
+    p->ort = mengen_.size();
+    mengen_.insert(mengen_.end(), m.begin(), m.end());
+  }
   p->wert = wert;
-  p->groesse = static_cast<std::uint32_t>(groesse);
   p->tipp = tipp;
   p->belegt = exakt ? 2 : 1;
   if (belegt_ * 2 > tabelle_.size())
@@ -100,17 +110,32 @@ void Suche::raeume()
   }
   tabelle_.assign(voll ? alt.size() : alt.size() * 2, Platz{});
   belegt_ = 0;
-  for (const Platz& p : alt) {
+  // The sets that stay are copied to a fresh store when some are forgotten.
+  std::vector<Index> mengen;
+  if (voll)
+    mengen.reserve(mengen_.size() / 2);
+  for (Platz p : alt) {
     if (p.belegt == 0 || (voll && !(p.groesse > ab && (p.belegt == 2 || p.groesse > 4 * ab))))
       continue;
-    *suche(p.f) = p;
+    if (voll) {
+      const auto von = mengen_.begin() + static_cast<std::ptrdiff_t>(p.ort);
+      p.ort = mengen.size();
+      mengen.insert(mengen.end(), von, von + p.groesse);
+    }
+    const std::size_t maske = tabelle_.size() - 1;
+    std::size_t i = p.f.a & maske;
+    while (tabelle_[i].belegt != 0)
+      i = (i + 1) & maske;
+    tabelle_[i] = p;
     ++belegt_;
   }
+  if (voll)
+    mengen_.swap(mengen);
 }
 
 std::optional<Suche::Wissen> Suche::weiss(const Menge& m) const
 {
-  const Platz* p = suche(fingerabdruck(m));
+  const Platz* p = suche(m, fingerabdruck(m));
   if (p->belegt == 0)
     return std::nullopt;
   return Wissen{p->wert, p->belegt == 2, p->tipp};
@@ -118,7 +143,7 @@ std::optional<Suche::Wissen> Suche::weiss(const Menge& m) const
 
 void Suche::merke(const Menge& m, const Wissen& w)
 {
-  lege(fingerabdruck(m), m.size(), w.wert, w.exakt, w.tipp);
+  lege(m, fingerabdruck(m), w.wert, w.exakt, w.tipp);
 }
 
 Suche::Wissen Suche::bester(const Menge& m, std::span<const Zug> pfad)
@@ -157,7 +182,7 @@ Suche::Wissen Suche::schnell(const Menge& m, const Fingerabdruck& f)
   if (n == 2)
     return {3, true, m[0]};
   Wissen w{untere_[n], false, m[0]};
-  if (const Platz* p = suche(f); p->belegt != 0) {
+  if (const Platz* p = suche(m, f); p->belegt != 0) {
     ++statistik_.treffer;
     if (p->belegt == 2)
       return Wissen{p->wert, true, p->tipp, true};
@@ -229,9 +254,10 @@ int Suche::vorschau(const Menge& m, const Fingerabdruck& f)
 {
   std::vector<Kandidat> keine;
   int kleinste = kUnendlich;
-  kandidaten(m, -kUnendlich, keine, kleinste);
+  int draussen = kUnendlich;
+  kandidaten(m, -kUnendlich, keine, kleinste, draussen);
   const int wert = std::max(untere_[m.size()], kleinste);
-  lege(f, m.size(), wert, false, 0);
+  lege(m, f, wert, false, 0);
   return wert;
 }
 
@@ -311,7 +337,10 @@ void Suche::zaehleAlle(const Menge& m)
 }
 
 // The split of m by a guess as a value: its parts named in the order they first appear,
-// the hit apart. Guesses that split alike are worth the same.
+// the hit apart. Guesses that split alike are worth the same. Up to 16 secrets the split
+// is packed into the first number exactly; above, two hashes come first (most splits
+// differ there) and the part of every secret after them, so that splits are equal only if
+// they are the same.
 Suche::Teilung Suche::teilung(const Menge& m, Index g) const
 {
   const std::size_t n = m.size();
@@ -320,37 +349,41 @@ Suche::Teilung Suche::teilung(const Menge& m, Index g) const
   std::array<std::uint8_t, wertung::kSchluessel> name;
   name.fill(0xFF);
   std::uint8_t naechster = 0;
-  std::uint64_t ha = 0x6A09E667F3BCC908ULL;
-  std::uint64_t hb = 0xBB67AE8584CAA73BULL;
+  Teilung t;
+  t.a = 0x6A09E667F3BCC908ULL;
+  t.b = 0xBB67AE8584CAA73BULL;
   if (n <= 16) {  // exactly: four bits per secret
     for (std::size_t j = 0; j < n; ++j) {
       const auto a = tafel_.antwort(tipp, tafel_.code(m[j]));
       if (a == sieg) {
-        ha = (ha << 4) | 15U;
+        t.a = (t.a << 4) | 15U;
         continue;
       }
       if (name[a] == 0xFF)
         name[a] = naechster++;
-      ha = (ha << 4) | name[a];
+      t.a = (t.a << 4) | name[a];
     }
-    return {ha, n};
+    t.b = n;
+    return t;
   }
+  t.teile.resize(n);
   for (std::size_t j = 0; j < n; ++j) {
     const auto a = tafel_.antwort(tipp, tafel_.code(m[j]));
-    std::uint64_t x = 0xFF;
+    std::uint8_t x = 0xFF;
     if (a != sieg) {
       if (name[a] == 0xFF)
         name[a] = naechster++;
       x = name[a];
     }
-    ha = (ha ^ x) * 0x100000001B3ULL;
-    hb = (hb + x + 1) * 0x9E3779B97F4A7C15ULL;
-    hb ^= hb >> 31;
+    t.teile[j] = x;
+    t.a = (t.a ^ x) * 0x100000001B3ULL;
+    t.b = (t.b + x + 1) * 0x9E3779B97F4A7C15ULL;
+    t.b ^= t.b >> 31;
   }
-  return {ha, hb};
+  return t;
 }
 
-void Suche::kandidaten(const Menge& m, int ober, std::vector<Kandidat>& aus, int& kleinste)
+void Suche::kandidaten(const Menge& m, int ober, std::vector<Kandidat>& aus, int& kleinste, int& draussen)
 {
   const std::size_t n = m.size();
   const std::size_t codes = tafel_.groesse();
@@ -370,6 +403,7 @@ void Suche::kandidaten(const Menge& m, int ober, std::vector<Kandidat>& aus, int
   };
 
   kleinste = kUnendlich;
+  draussen = kUnendlich;
   aus.clear();
   for (const Index gi : *liste) {
     const int schranke = schranke_[gi];
@@ -378,8 +412,10 @@ void Suche::kandidaten(const Menge& m, int ober, std::vector<Kandidat>& aus, int
     if (teile <= 1 && !trifft)
       continue;  // tells nothing
     kleinste = std::min(kleinste, schranke);
-    if (schranke >= ober)
+    if (schranke >= ober) {
+      draussen = std::min(draussen, schranke);
       continue;
+    }
     float streuung = trifft ? -2.0F : 0.0F;
     for (unsigned a = 0; a < antworten; ++a)
       streuung += nLogN_[zahl(a, gi)];
@@ -390,7 +426,7 @@ void Suche::kandidaten(const Menge& m, int ober, std::vector<Kandidat>& aus, int
   if (optionen_.breiteAb != 0 && n > optionen_.breiteAb && aus.size() > optionen_.breite) {
     // A narrower search: half the ones that tell the most, half the ones that promise
     // the fewest guesses, of the ones that split anew.
-    std::set<Teilung> gesehen;
+    std::unordered_set<Teilung, TeilungHash> gesehen;
     std::erase_if(aus, [&](const Kandidat& k) { return !gesehen.insert(teilung(m, k.tipp)).second; });
   }
   if (optionen_.breiteAb != 0 && n > optionen_.breiteAb && aus.size() > optionen_.breite) {
@@ -425,15 +461,16 @@ Suche::Wissen Suche::loeseIntern(const Menge& m, int ober)
 
   std::vector<Kandidat> liste;
   int kleinste = kUnendlich;
+  int draussen = kUnendlich;  // the least bound of the guesses left out for `ober`
   const bool tiefGenug = pfad_.size() >= optionen_.grenze;
-  kandidaten(m, tiefGenug ? -kUnendlich : ober, liste, kleinste);
+  kandidaten(m, tiefGenug ? -kUnendlich : ober, liste, kleinste, draussen);
   const auto melde = [&](int wert, bool exakt) {
     if (meldung_.an && pfad_.size() <= meldung_.tiefe && n >= meldung_.ab)
       meldung_.an(pfad_, m, wert, exakt);
   };
   if (kleinste >= ober || tiefGenug) {
     const int wert = std::max(bekannt.wert, kleinste);
-    lege(f, n, wert, false, 0);
+    lege(m, f, wert, false, 0);
     melde(wert, false);
     return {wert, false, 0};
   }
@@ -462,7 +499,9 @@ Suche::Wissen Suche::loeseIntern(const Menge& m, int ober)
   Index besterTipp = 0;
   bool gefunden = false;
   bool besteExakt = false;
-  int gescheitert = kUnendlich;  // the least any guess tried can need
+  // The least any guess can need: those left out by their bound count with that bound,
+  // those tried with what they were shown to need at least.
+  int gescheitert = draussen;
   std::vector<Menge> teilmengen(tafel_.antworten());
   struct Teil {
     unsigned antwort;
@@ -563,12 +602,12 @@ Suche::Wissen Suche::loeseIntern(const Menge& m, int ober)
   if (gefunden) {
     if (!besteExakt)  // cut off below: what the table knew may be more
       beste = std::max(beste, bekannt.wert);
-    lege(f, n, beste, besteExakt, besterTipp);
+    lege(m, f, beste, besteExakt, besterTipp);
     melde(beste, besteExakt);
     return {beste, besteExakt, besterTipp};
   }
   const int wert = std::max(bekannt.wert, gescheitert);
-  lege(f, n, wert, false, 0);
+  lege(m, f, wert, false, 0);
   melde(wert, false);
   return {wert, false, 0};
 }

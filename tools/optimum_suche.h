@@ -109,22 +109,34 @@ private:
   };
   struct Platz {
     Fingerabdruck f;
+    std::uint64_t ort = 0;  // where its secrets lie in mengen_
     std::int32_t wert = 0;
     std::uint32_t groesse = 0;
     Index tipp = 0;
     std::uint8_t belegt = 0;  // 0 free, 1 lower bound, 2 exact
   };
 
-  using Teilung = std::pair<std::uint64_t, std::uint64_t>;
+  // How a guess splits a set (see teilung): equal exactly when the splits are the same.
+  struct Teilung {
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    std::vector<std::uint8_t> teile;  // above 16 secrets: each secret's part
+    friend bool operator==(const Teilung&, const Teilung&) = default;
+  };
+  struct TeilungHash {
+    std::size_t operator()(const Teilung& t) const { return static_cast<std::size_t>(t.a ^ (t.b * 0x9E3779B97F4A7C15ULL)); }
+  };
   Teilung teilung(const Menge& m, Index g) const;
   Wissen loeseIntern(const Menge& m, int ober);
   Wissen schnell(const Menge& m, const Fingerabdruck& f);
   int vorschau(const Menge& m, const Fingerabdruck& f);
   const std::vector<Index>& vertreter();
-  void kandidaten(const Menge& m, int ober, std::vector<Kandidat>& aus, int& kleinste);
+  // The guesses worth trying at m whose bound is below `ober`; kleinste is the least bound
+  // of all, draussen the least of those left out for `ober`.
+  void kandidaten(const Menge& m, int ober, std::vector<Kandidat>& aus, int& kleinste, int& draussen);
   void zaehleAlle(const Menge& m);
-  Platz* suche(const Fingerabdruck& f) const;
-  void lege(const Fingerabdruck& f, std::size_t groesse, int wert, bool exakt, Index tipp);
+  Platz* suche(const Menge& m, const Fingerabdruck& f) const;
+  void lege(const Menge& m, const Fingerabdruck& f, int wert, bool exakt, Index tipp);
   void raeume();
 
   const Codetafel& tafel_;
@@ -136,6 +148,7 @@ private:
   std::vector<Index> alleCodes_;
   std::deque<std::pair<std::vector<Index>, std::vector<Index>>> klassenGemerkt_;
   mutable std::vector<Platz> tabelle_;
+  std::vector<Index> mengen_;  // the secrets of every set in the table, one after another
   std::size_t belegt_ = 0;
   Statistik statistik_;
   // Per guess: how many secrets fall on each answer, and what the parts promise.

@@ -147,6 +147,40 @@ TEST(Optimum, ABoundedSearchGivesALowerBound)
   EXPECT_GT(w.wert, Suche(tafel, flach).untere(t[a].size()));
 }
 
+// A bounded search that finds no guess below its limit returns the least any guess can
+// need: the guesses it tried count with what they were shown to need, those it left out
+// for their bound with that bound. Built on purpose: sixteen codes of three digits, every
+// set one guess below already known exactly (as the pieces of a run teach the search), so
+// that one part of a guess that looked cheap makes it jump at once past a guess that was
+// left out at its bound, which is the optimum. Every code a guess (no classes: the set is
+// reached by no game).
+TEST(Optimum, ABoundedSearchNeverClaimsMoreThanAGuessItLeftOut)
+{
+  const Codetafel tafel({3, false});
+  Menge m;
+  for (const char* c : {"015", "021", "023", "041", "105", "123", "134", "305", "310", "351", "354", "402", "430",
+                        "453", "501", "510"})
+    m.push_back(*tafel.index({static_cast<std::uint32_t>(c[0] - '0'), static_cast<std::uint32_t>(c[1] - '0'),
+                              static_cast<std::uint32_t>(c[2] - '0')}));
+  std::sort(m.begin(), m.end());
+  Suche::Optionen jederCode;
+  jederCode.symmetrieAb = tafel.groesse() + 1;
+  Suche voll(tafel, jederCode);
+  const int optimum = voll.loese(m, {}, kUnendlich);
+  ASSERT_EQ(optimum, 40);
+  for (int ober = voll.untere(m.size()); ober <= optimum + 1; ++ober) {
+    Suche suche(tafel, jederCode);
+    for (Index g = 0; g < tafel.groesse(); ++g)
+      for (const Menge& teil : teile(tafel, m, g))
+        if (teil.size() > 2 && teil.size() < m.size())
+          suche.merke(teil, voll.bester(teil, {}));
+    const Suche::Wissen w = suche.loeseGenau(m, {}, ober);
+    EXPECT_LE(w.wert, optimum) << ober;
+    EXPECT_EQ(w.exakt, ober > optimum) << ober;
+    EXPECT_GE(w.wert, std::min(ober, optimum)) << ober;
+  }
+}
+
 // A narrower search tries fewer guesses at the larger points: never below the optimum, and
 // its tree is real – also where a width is more than the ways to split (which once let
 // empty candidates in).
@@ -218,15 +252,27 @@ std::string lies(const std::filesystem::path& datei)
   return s.str();
 }
 
-// The tool end to end on two digits: its book states the brute-force total, its pieces
-// let a second run go on without searching again, and a damaged piece is passed over.
+// The lines of a file that start with `vorne`.
+std::vector<std::string> zeilenMit(const std::string& text, const std::string& vorne)
+{
+  std::vector<std::string> aus;
+  std::istringstream ein(text);
+  for (std::string zeile; std::getline(ein, zeile);)
+    if (zeile.rfind(vorne, 0) == 0)
+      aus.push_back(zeile);
+  return aus;
+}
+
+// The tool end to end on two digits: its book states the brute-force total; its file of
+// pieces grows by whole lines, lets a run stopped half way go on and a second run write the
+// same book without searching again; a damaged line is passed over.
 TEST(Optimum, TheToolWritesTheOptimalBookAndGoesOnFromItsPieces)
 {
   const auto ordner = std::filesystem::temp_directory_path() / ("knobelfux_optimum_test_" + std::to_string(::getpid()));
   std::filesystem::remove_all(ordner);
-  const auto stuecke = ordner / "stuecke";
+  const auto stuecke = ordner / "2-ohne.txt";
   const auto lauf = [&](const std::string& name, const std::string& optionen) {
-    const std::string befehl = std::string(KNOBELFUX_OPTIMUM) + " 2 ohne beweis --ordner " + stuecke.string()
+    const std::string befehl = std::string(KNOBELFUX_OPTIMUM) + " 2 ohne beweis --datei " + stuecke.string()
                                + " --stuecke 2 3 " + optionen + " > " + (ordner / (name + ".txt")).string() + " 2> "
                                + (ordner / (name + ".log")).string();
     return std::system(befehl.c_str());
@@ -241,32 +287,56 @@ TEST(Optimum, TheToolWritesTheOptimalBookAndGoesOnFromItsPieces)
     if (b.second != 2)
       summe += roh.wert(teil);
 
+  // Stopped after one part; the next run goes on from the file and only adds to it.
   ASSERT_EQ(lauf("teil", "--nur 00"), 0);
   EXPECT_EQ(lies(ordner / "teil.txt"), "");  // not every part settled: no book yet
+  const std::string nachTeil = lies(stuecke);
+  ASSERT_EQ(zeilenMit(nachTeil, "stueck 01-00 ").size(), 1U) << nachTeil;
   ASSERT_EQ(lauf("erster", ""), 0);
   const std::string buch = lies(ordner / "erster.txt");
   EXPECT_NE(buch.find("# Summe " + std::to_string(summe) + " über 90 Geheimzahlen"), std::string::npos) << buch;
   EXPECT_NE(buch.find("\n- 01\n"), std::string::npos);
   EXPECT_NE(lies(ordner / "erster.log").find("Fortsetzen"), std::string::npos);
-  ASSERT_TRUE(std::filesystem::exists(stuecke / "01-00.txt"));
+  const std::string voll = lies(stuecke);
+  EXPECT_EQ(voll.rfind(nachTeil, 0), 0U);
+  EXPECT_EQ(zeilenMit(voll, "stueck 01-00 ").size(), 1U) << voll;
+  EXPECT_EQ(zeilenMit(voll, "aufbau 2 ohne").size(), 1U);
 
-  // Again: the same book (but for the run time), from the pieces.
+  // Again: the same book (but for the run time), from the pieces, and nothing searched.
   ASSERT_EQ(lauf("zweiter", ""), 0);
   const auto ohneZeit = [](std::string text) { return text.substr(text.find("# Summe")); };
   EXPECT_EQ(ohneZeit(lies(ordner / "zweiter.txt")), ohneZeit(buch));
+  EXPECT_EQ(lies(stuecke), voll);
 
-  // A piece whose tree does not add up is not believed.
-  std::string stueck = lies(stuecke / "01-00.txt");
-  const auto exakt = stueck.find("exakt ");
-  stueck.replace(exakt, stueck.find('\n', exakt) - exakt, "exakt 100");
-  std::ofstream(stuecke / "01-00.txt") << stueck;
-  ASSERT_EQ(lauf("dritter", ""), 0);
-  EXPECT_NE(lies(ordner / "dritter.log").find("übergangen"), std::string::npos);
-  EXPECT_EQ(ohneZeit(lies(ordner / "dritter.txt")), ohneZeit(buch));
+  // A line changed without its checksum, or one whose tree does not add up, is not
+  // believed: the part is searched again and its line written anew.
+  const std::string zeile = zeilenMit(voll, "stueck 01-00 ").front();
+  const auto exakt = zeile.find(" exakt ") + 7;
+  std::string falsch = zeile;
+  falsch.replace(exakt, zeile.find(' ', exakt) - exakt, "100");
+  const std::string ohnePruef = falsch.substr(0, falsch.rfind(" pruef "));
+  char pruef[17];
+  std::snprintf(pruef, sizeof pruef, "%016llx", static_cast<unsigned long long>(pruefsumme(ohnePruef)));
+  for (const auto& [damit, meldung] : {std::pair{falsch, "Prüfsumme"}, {ohnePruef + " pruef " + pruef, "Baum"}}) {
+    std::string text = voll;
+    text.replace(text.find(zeile), zeile.size(), damit);
+    std::ofstream(stuecke, std::ios::trunc) << text;
+    ASSERT_EQ(lauf("dritter", ""), 0);
+    EXPECT_NE(lies(ordner / "dritter.log").find(meldung), std::string::npos) << lies(ordner / "dritter.log");
+    EXPECT_EQ(ohneZeit(lies(ordner / "dritter.txt")), ohneZeit(buch));
+    EXPECT_EQ(zeilenMit(lies(stuecke), "stueck 01-00 ").size(), 2U);
+  }
 
   // Without a part's own piece the book puts its tree together from the pieces one guess
   // further down – the same total here, as the best second guess's parts are all there.
-  std::filesystem::remove(stuecke / "01-00.txt");
+  {
+    std::string ohne;
+    std::istringstream ein(voll);
+    for (std::string z; std::getline(ein, z);)
+      if (z.rfind("stueck 01-00 ", 0) != 0)
+        ohne += z + "\n";
+    std::ofstream(stuecke, std::ios::trunc) << ohne;
+  }
   const auto werkzeug = [&](const std::string& art, const std::string& name) {
     return std::system((std::string(KNOBELFUX_OPTIMUM) + " 2 ohne " + art + " > " + (ordner / (name + ".txt")).string()
                         + " 2> " + (ordner / (name + ".log")).string())
@@ -279,14 +349,15 @@ TEST(Optimum, TheToolWritesTheOptimalBookAndGoesOnFromItsPieces)
 
   // One point searched alone: its exact value, and its piece is back.
   const auto teil = roh.teile(alle, 1).at({0, 0});
-  ASSERT_EQ(werkzeug("beweis --stelle 01-00 --ordner " + stuecke.string(), "stelle"), 0);
+  ASSERT_EQ(werkzeug("beweis --stelle 01-00 --datei " + stuecke.string(), "stelle"), 0);
   EXPECT_EQ(lies(ordner / "stelle.txt"), "01-00: " + std::to_string(teil.size()) + " Geheimzahlen, genau "
                                             + std::to_string(roh.wert(teil)) + "\n");
-  EXPECT_TRUE(std::filesystem::exists(stuecke / "01-00.txt"));
+  EXPECT_EQ(zeilenMit(lies(stuecke), "stueck 01-00 ").size(), 1U);
 
   // The lower bound over every first guess: below the optimum when cut off after the
   // second guess, the optimum itself when searched to the end; from scratch both.
-  const std::string leer = " --beweis " + (ordner / "leer").string() + " --ordner " + (ordner / "schranke").string();
+  const std::string leer =
+      " --beweis " + (ordner / "leer.txt").string() + " --datei " + (ordner / "schranke.txt").string();
   const auto schranke = [&](int tiefe) {
     const std::string name = "schranke" + std::to_string(tiefe);
     EXPECT_EQ(werkzeug("schranke " + std::to_string(tiefe) + leer, name), 0);
@@ -297,7 +368,72 @@ TEST(Optimum, TheToolWritesTheOptimalBookAndGoesOnFromItsPieces)
   };
   EXPECT_LE(schranke(2), summe);
   EXPECT_GT(schranke(2), 90 + 89);
+  std::filesystem::remove(ordner / "schranke.txt");
   EXPECT_EQ(schranke(9), summe);
+  std::filesystem::remove_all(ordner);
+}
+
+// The checker, a program of its own, on a whole proof of three digits with its beleg lines:
+// it accepts it, and finds one value changed – in a tree, in a beleg line, or without the
+// line's checksum made anew.
+TEST(Pruefer, AcceptsAProofAndFindsOneValueChanged)
+{
+  const auto ordner = std::filesystem::temp_directory_path() / ("knobelfux_pruefer_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(ordner);
+  std::filesystem::create_directories(ordner);
+  const auto beweis = ordner / "3-ohne.txt";
+  ASSERT_EQ(std::system((std::string(KNOBELFUX_OPTIMUM) + " 3 ohne beweis --stuecke 2 10 --belege-ab 3 --datei "
+                         + beweis.string() + " > " + (ordner / "buch.txt").string() + " 2> /dev/null")
+                            .c_str()),
+            0);
+  const std::string buch = lies(ordner / "buch.txt");
+  const auto summe = buch.find("# Summe ");
+  ASSERT_NE(summe, std::string::npos) << buch;
+  const int optimum = std::atoi(buch.c_str() + summe + 8);
+  const auto pruefe = [&](const std::string& text) {
+    std::ofstream(ordner / "geprueft.txt", std::ios::trunc) << text;
+    const int rc = std::system((std::string(KNOBELFUX_PRUEFER) + " " + (ordner / "geprueft.txt").string()
+                                + " --untere 1000 > " + (ordner / "ausgabe.txt").string())
+                                   .c_str());
+    return std::pair{rc, lies(ordner / "ausgabe.txt")};
+  };
+  const std::string text = lies(beweis);
+  const auto [rc, ausgabe] = pruefe(text);
+  EXPECT_EQ(rc, 0) << ausgabe;
+  EXPECT_NE(ausgabe.find("Nach 012: jeder Teil mit Baum, " + std::to_string(optimum) + " Züge über 720"),
+            std::string::npos)
+      << ausgabe;
+  EXPECT_NE(ausgabe.find(": 0 falsch"), std::string::npos) << ausgabe;
+
+  // One value in a line, one more: a piece's exact value (its tree needs less), and a beleg
+  // line's for a point whose optimum is its exact value.
+  const auto geaendert = [&](const std::string& vorne, const std::string& wort, bool pruefNeu) {
+    const std::string zeile = zeilenMit(text, vorne).front();
+    auto wo = zeile.find(wort) + wort.size();
+    const auto ende = zeile.find_first_of(" /", wo);
+    std::string neu = zeile;
+    neu.replace(wo, ende - wo, std::to_string(std::atoi(zeile.c_str() + wo) + 1));
+    if (pruefNeu) {
+      neu = neu.substr(0, neu.rfind(" pruef "));
+      char pruef[17];
+      std::snprintf(pruef, sizeof pruef, "%016llx", static_cast<unsigned long long>(pruefsumme(neu)));
+      neu += std::string(" pruef ") + pruef;
+    }
+    std::string aus = text;
+    aus.replace(aus.find(zeile), zeile.size(), neu);
+    return aus;
+  };
+  const std::string erstesStueck = zeilenMit(text, "stueck 012-").front();
+  const std::string stelle = erstesStueck.substr(7, erstesStueck.find(' ', 7) - 7);
+  for (const auto& [falsch, grund] : {
+           std::pair{geaendert("stueck " + stelle + " ", " exakt ", true), "der Baum braucht"},
+           {geaendert("beleg " + stelle + " ", "beleg " + stelle + " ", true), "gibt nicht"},
+           {geaendert("stueck " + stelle + " ", " exakt ", false), "Prüfsumme"},
+       }) {
+    const auto [rcFalsch, ausgabeFalsch] = pruefe(falsch);
+    EXPECT_EQ(rcFalsch, 1 << 8) << grund << "\n" << ausgabeFalsch;
+    EXPECT_NE(ausgabeFalsch.find(grund), std::string::npos) << ausgabeFalsch;
+  }
   std::filesystem::remove_all(ordner);
 }
 
@@ -311,8 +447,8 @@ TEST(Optimum, GuessesWithRepeatsWhereTheSecretsHaveNone)
   std::filesystem::remove_all(ordner);
   std::filesystem::create_directories(ordner);
   const auto werkzeug = [&](const std::string& art, const std::string& name) {
-    return std::system((std::string(KNOBELFUX_OPTIMUM) + " 2 ohne " + art + " --alle-tipps --ordner "
-                        + (ordner / name).string() + " --beweis " + (ordner / "leer").string() + " > "
+    return std::system((std::string(KNOBELFUX_OPTIMUM) + " 2 ohne " + art + " --alle-tipps --datei "
+                        + (ordner / (name + "-stuecke.txt")).string() + " --beweis " + (ordner / "leer.txt").string() + " > "
                         + (ordner / (name + ".txt")).string() + " 2> /dev/null")
                            .c_str());
   };
