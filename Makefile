@@ -17,7 +17,11 @@ build: setup
 	@$(call CONFIGURE,default)
 	cmake --build --preset default
 
-run: build
+# Only the program and what it loads (its help module and pages): the first game does not
+# wait for the tests, the benchmarks and the proof tools.
+run: setup
+	@$(call CONFIGURE,default)
+	cmake --build --preset default --target knobelfux
 	./build/default/ui/knobelfux
 
 test-default: build

@@ -22,6 +22,12 @@
 #include <functional>
 #include <stdexcept>
 
+// The tests' way into the game's background jobs (Partie's friend).
+class Testzugang {
+public:
+  static bool warteAufAuftraege(Partie& partie, int millisekunden) { return partie.auftraege_.warte(millisekunden); }
+};
+
 namespace {
 
 using SkriptRueckfrage = Skript<Rueckfrage>;
@@ -296,10 +302,9 @@ TEST_F(PartieTest, ATippForAGameThatIsGoneChangesNothing)
     partie.sucheTipp();
     ASSERT_TRUE(partie.suchtTipp());
     fall.aendere();
-    // Whatever the old search still delivers arrives now.
-    QTest::qWait(100);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !partie.suchtTipp(); }, 30000));
-    QTest::qWait(50);
+    // Whatever the old search still delivers arrives now: every job has ended and handed
+    // over what it had.
+    ASSERT_TRUE(Testzugang::warteAufAuftraege(partie, 30000));
     EXPECT_EQ(gefunden.count(), 0) << "no suggestion for the new game";
     EXPECT_EQ(partie.mitschrift().tipps, 0) << "no Tipp counted for it";
     EXPECT_EQ(beendet.count(), 1) << "the window hears that the search is over";

@@ -188,7 +188,7 @@ TEST_F(Hauptfenster, CtrlATriggersPlay)
 TEST_F(Hauptfenster, AFailureInAHandlerIsReportedAndTheWindowStays)
 {
   QTimer::singleShot(0, fenster.get(), [] { throw kf::Fehler("Festplatte voll"); });
-  QTest::qWait(20);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !frage->fehlerMeldungen.empty(); }, 5000));
   ASSERT_EQ(frage->fehlerMeldungen.size(), 1u);
   EXPECT_EQ(frage->fehlerMeldungen[0], "Festplatte voll. Es ist ein Fehler in der Applikation aufgetreten.");
   EXPECT_TRUE(fenster->isVisible());

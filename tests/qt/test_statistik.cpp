@@ -95,7 +95,7 @@ TEST_F(StatistikFenster, StatistikShowsTheSetupOnTheBoardWithAndWithoutHelp)
     gezeigt = true;
     auto& dlg = static_cast<Tdlg_statistik&>(d);
     EXPECT_EQ(dlg.windowTitle(), "Statistik");
-    EXPECT_EQ(dlg.aufbau()->currentText(), "4 Ziffern, 12 Zeilen, ohne Doppelte");
+    EXPECT_EQ(dlg.spielart()->currentText(), "4 Ziffern, 12 Zeilen, ohne Doppelte");
     QTableWidget* w = dlg.werteTabelle();
     EXPECT_EQ(w->verticalHeaderItem(0)->text(), "Spiele");
     EXPECT_EQ(text(w, 0, 0), "1");
@@ -131,7 +131,7 @@ TEST_F(StatistikFenster, StatistikShowsTheSetupOnTheBoardWithAndWithoutHelp)
     EXPECT_EQ(text(spiele, 1, 3), "4");
 
     // Another setup has no games.
-    dlg.aufbau()->setCurrentIndex(0);
+    dlg.spielart()->setCurrentIndex(0);
     EXPECT_TRUE(dlg.warteAufWerte());
     EXPECT_EQ(text(w, 0, 0), "0");
     EXPECT_EQ(text(w, 5, 0), "–");
@@ -166,11 +166,11 @@ TEST_F(StatistikFenster, TheWindowStandsBeforeTheFiguresAreReadAndShowsTheGroupC
   Tdlg_statistik dlg(z().aufzeichnung().speicher(), *frage, {12, 4, false, false});
   EXPECT_TRUE(dlg.liest());
   EXPECT_EQ(dlg.findChild<QLabel*>("lbl_leer")->text(), "Die Statistik wird gelesen …");
-  QTest::keyClick(dlg.aufbau(), Qt::Key_Home);  // 6 digits, 15 rows, repeats: no games
-  QTest::keyClick(dlg.aufbau(), Qt::Key_End);   // back to the game's group while both are read
+  QTest::keyClick(dlg.spielart(), Qt::Key_Home);  // 6 digits, 15 rows, repeats: no games
+  QTest::keyClick(dlg.spielart(), Qt::Key_End);   // back to the game's group while both are read
   EXPECT_TRUE(dlg.liest());
   ASSERT_TRUE(dlg.warteAufWerte());
-  EXPECT_EQ(dlg.aufbau()->currentIndex(), 7);
+  EXPECT_EQ(dlg.spielart()->currentIndex(), 7);
   EXPECT_EQ(text(dlg.werteTabelle(), 0, 0), "1");
   EXPECT_EQ(dlg.spieleTabelle()->rowCount(), 1);
   EXPECT_TRUE(dlg.findChild<QLabel*>("lbl_leer")->text().isEmpty());
@@ -242,8 +242,8 @@ TEST_F(StatistikFenster, TheKeyboardReachesEveryPartAndEnterNeverDeletes)
       QWidget* w = QApplication::focusWidget();
       QTest::keyClick(w != nullptr ? w : &dlg, k, mit);
     };
-    EXPECT_EQ(fokus(), "cmb_aufbau") << "the window starts at its top";
-    for (int i = 0; i < 12 && (i == 0 || fokus() != "cmb_aufbau"); ++i) {
+    EXPECT_EQ(fokus(), "cmb_spielart") << "the window starts at its top";
+    for (int i = 0; i < 12 && (i == 0 || fokus() != "cmb_spielart"); ++i) {
       taste(Qt::Key_Tab);
       tabReihe << QString::fromStdString(fokus());
     }
@@ -290,7 +290,7 @@ TEST_F(StatistikFenster, TheKeyboardReachesEveryPartAndEnterNeverDeletes)
 
     // Enter anywhere else closes the window, and nothing is deleted.
     taste(Qt::Key_A, Qt::AltModifier);
-    EXPECT_EQ(fokus(), "cmb_aufbau");
+    EXPECT_EQ(fokus(), "cmb_spielart");
     taste(Qt::Key_Return);
     EXPECT_FALSE(dlg.isVisible());
   });
@@ -298,7 +298,7 @@ TEST_F(StatistikFenster, TheKeyboardReachesEveryPartAndEnterNeverDeletes)
   ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
   z().act_statistik()->trigger();
 
-  EXPECT_EQ(tabReihe.join(' ').toStdString(), "tab_werte tab_spiele btn_zuruecksetzen btn_export btn_schliessen cmb_aufbau")
+  EXPECT_EQ(tabReihe.join(' ').toStdString(), "tab_werte tab_spiele btn_zuruecksetzen btn_export btn_schliessen cmb_spielart")
       << "the review button waits for a game to be chosen";
   EXPECT_EQ(zurueckReihe.join(' ').toStdString(), "btn_schliessen");
   EXPECT_EQ(QSet<QString>(kuerzel.begin(), kuerzel.end()).size(), kuerzel.size()) << kuerzel.join(' ').toStdString();
@@ -376,7 +376,9 @@ TEST(Rueckblick, ClosedByEscapeWhileTheSolverCounts)
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_FALSE(dlg.fertig()) << "closed while the solver counts";
   }
-  QTest::qWait(200);  // a result posted to the window after it went would arrive here
+  // A result a job posted to the window before it went would arrive now.
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
 }
 
 TEST_F(StatistikFenster, RueckblickOfTheLastFinishedGame)
@@ -471,12 +473,12 @@ TEST_F(BeschaedigteStatistik, TheStatistikSetsItAsideOnceWhileTheGroupChanges)
   const auto vorher = beiseite();
   Tdlg_statistik dlg(z().aufzeichnung().speicher(), *frage, {15, 6, false, true});
   for (const Qt::Key k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up})
-    QTest::keyClick(dlg.aufbau(), k);
+    QTest::keyClick(dlg.spielart(), k);
   ASSERT_TRUE(dlg.warteAufWerte());
   ASSERT_EQ(frage->fehlerMeldungen.size(), 1u);
   EXPECT_TRUE(frage->fehlerMeldungen[0].contains("beiseitegelegt")) << frage->fehlerMeldungen[0].toStdString();
   EXPECT_EQ(beiseite(), vorher + 1);
-  EXPECT_EQ(dlg.aufbau()->currentIndex(), 1);
+  EXPECT_EQ(dlg.spielart()->currentIndex(), 1);
   EXPECT_EQ(text(dlg.werteTabelle(), 0, 0), "0");
   EXPECT_EQ(dlg.findChild<QLabel*>("lbl_leer")->text(), "Es wurde noch kein Spiel aufgezeichnet.");
 }
@@ -537,14 +539,14 @@ TEST_F(FeindlicheStatistik, StatistikAndRueckblickShowTheGoodGameAndSaySoOfTheRe
 {
   frage->dialoge.push_back([&](QDialog& d) -> int {
     auto& dlg = static_cast<Tdlg_statistik&>(d);
-    dlg.aufbau()->setCurrentIndex(7);  // 4 digits, 12 rows, no repeats
+    dlg.spielart()->setCurrentIndex(7);  // 4 digits, 12 rows, no repeats
     EXPECT_TRUE(dlg.warteAufWerte());
     EXPECT_EQ(text(dlg.werteTabelle(), 1, 0), "1") << "the one good win";
     EXPECT_EQ(dlg.spieleTabelle()->rowCount(), 1);
     auto* hinweis = dlg.findChild<QLabel*>("lbl_leer");
     EXPECT_EQ(hinweis->text(), "12 Einträge der Statistik sind beschädigt und werden übergangen.");
-    for (int i = 0; i < dlg.aufbau()->count(); ++i) {
-      dlg.aufbau()->setCurrentIndex(i);  // every setup's figures, none of them from a bad record
+    for (int i = 0; i < dlg.spielart()->count(); ++i) {
+      dlg.spielart()->setCurrentIndex(i);  // every setup's figures, none of them from a bad record
       EXPECT_TRUE(dlg.warteAufWerte());
     }
     return int(QDialog::Rejected);

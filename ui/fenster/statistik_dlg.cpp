@@ -69,7 +69,7 @@ QStringList spalte(const Werte& w)
 
 }  // namespace
 
-std::vector<kf::Optionen> Tdlg_statistik::vergleichsgruppen()
+std::vector<kf::Optionen> Tdlg_statistik::spielarten()
 {
   std::vector<kf::Optionen> alle;
   for (const int ziffern : {6, 4})
@@ -87,14 +87,14 @@ Tdlg_statistik::Tdlg_statistik(kf::statistik::Speicher& speicher, Fensterrueckfr
   setWindowTitle(QStringLiteral("Statistik"));
   setzeHilfe(this, Hilfethema::spiel);
 
-  aufbau_ = new QComboBox(this);
-  aufbau_->setObjectName(QStringLiteral("cmb_aufbau"));
-  const auto alle = vergleichsgruppen();
+  spielart_ = new QComboBox(this);
+  spielart_->setObjectName(QStringLiteral("cmb_spielart"));
+  const auto alle = spielarten();
   for (const kf::Optionen& a : alle)
-    aufbau_->addItem(kf::statistik::optionenText(a));
-  aufbau_->setCurrentIndex(static_cast<int>(std::find(alle.begin(), alle.end(), optionen.ohneUhr()) - alle.begin()) % 8);
-  auto* aufbauText = new QLabel(QStringLiteral("Spiel&art:"), this);
-  aufbauText->setBuddy(aufbau_);
+    spielart_->addItem(kf::statistik::optionenText(a));
+  spielart_->setCurrentIndex(static_cast<int>(std::find(alle.begin(), alle.end(), optionen.ohneUhr()) - alle.begin()) % 8);
+  auto* spielartText = new QLabel(QStringLiteral("Spiel&art:"), this);
+  spielartText->setBuddy(spielart_);
 
   werte_ = new QTableWidget(static_cast<int>(kMasse.size()), 2, this);
   werte_->setObjectName(QStringLiteral("tab_werte"));
@@ -154,8 +154,8 @@ Tdlg_statistik::Tdlg_statistik(kf::statistik::Speicher& speicher, Fensterrueckfr
     knoepfe->addWidget(k);
 
   auto* oben = new QHBoxLayout;
-  oben->addWidget(aufbauText);
-  oben->addWidget(aufbau_);
+  oben->addWidget(spielartText);
+  oben->addWidget(spielart_);
   oben->addStretch(1);
   auto* mitte = new QHBoxLayout;
   auto* links = new QVBoxLayout;
@@ -180,12 +180,12 @@ Tdlg_statistik::Tdlg_statistik(kf::statistik::Speicher& speicher, Fensterrueckfr
   resize(960, 720);
 
   // Tab walks the window from top to bottom, then the buttons from left to right.
-  QWidget* reihe[] = {aufbau_, werte_, spiele_, zurueck, rueckblick_, exportKnopf, schliessen};
+  QWidget* reihe[] = {spielart_, werte_, spiele_, zurueck, rueckblick_, exportKnopf, schliessen};
   for (std::size_t i = 0; i + 1 < std::size(reihe); ++i)
     setTabOrder(reihe[i], reihe[i + 1]);
-  aufbau_->setFocus(Qt::OtherFocusReason);
+  spielart_->setFocus(Qt::OtherFocusReason);
 
-  connect(aufbau_, &QComboBox::currentIndexChanged, this, [this] { lade(); });
+  connect(spielart_, &QComboBox::currentIndexChanged, this, [this] { lade(); });
   connect(spiele_, &QTableWidget::cellDoubleClicked, this, [this](int zeile, int) { zeigeRueckblick(zeile); });
   connect(spiele_, &QTableWidget::itemSelectionChanged, this,
           [this] { rueckblick_->setEnabled(!spiele_->selectedItems().isEmpty()); });
@@ -234,7 +234,7 @@ void Tdlg_statistik::lade()
     return;
   }
   laeuft_ = true;
-  const kf::Optionen gewaehlt = vergleichsgruppen().at(static_cast<std::size_t>(std::max(0, aufbau_->currentIndex())));
+  const kf::Optionen gewaehlt = spielarten().at(static_cast<std::size_t>(std::max(0, spielart_->currentIndex())));
   const auto lesen = [datei = speicher_.datei(), gewaehlt, heute = alsQDate(heute())](const Auftraege::Lauf&) {
     return lies(datei, gewaehlt, heute);
   };
@@ -289,7 +289,7 @@ void Tdlg_statistik::zeigeWerte(const kf::statistik::Uebersicht& u)
 
 void Tdlg_statistik::zeigeVerteilung(const kf::statistik::Uebersicht& u)
 {
-  const kf::Optionen art = vergleichsgruppen().at(static_cast<std::size_t>(std::max(0, aufbau_->currentIndex())));
+  const kf::Optionen art = spielarten().at(static_cast<std::size_t>(std::max(0, spielart_->currentIndex())));
   const int bis = art.zeilen();
   const auto reihe = [bis](const QString& name, const std::map<int, int>& verteilung, const QColor& farbe) {
     Verteilungsdiagramm::Reihe r{name, farbe, std::vector<int>(static_cast<std::size_t>(bis), 0), true};

@@ -30,9 +30,9 @@ public:
 
   // The eight groups games are compared in (the options without the clock), in the order of
   // the choice box.
-  static std::vector<kf::Optionen> vergleichsgruppen();
+  static std::vector<kf::Optionen> spielarten();
 
-  QComboBox* aufbau() const { return aufbau_; }
+  QComboBox* spielart() const { return spielart_; }
   QTableWidget* werteTabelle() const { return werte_; }
   QTableWidget* spieleTabelle() const { return spiele_; }
   Verteilungsdiagramm* diagramm() const { return diagramm_; }
@@ -91,7 +91,7 @@ private:
 
   kf::statistik::Speicher& speicher_;
   Fensterrueckfrage& frage_;
-  QComboBox* aufbau_ = nullptr;
+  QComboBox* spielart_ = nullptr;
   QTableWidget* werte_ = nullptr;
   QTableWidget* spiele_ = nullptr;
   Verteilungsdiagramm* diagramm_ = nullptr;
