@@ -126,9 +126,6 @@ protected:
 
   void TearDown() override
   {
-    if (!fenster)
-      return;  // the test ended the program itself
-    fenster->setAttribute(Qt::WA_DeleteOnClose, false);
     fenster.reset();
   }
 

@@ -75,7 +75,10 @@ protected:
     spiel.sekunden = 75;
     spiel.dateiname = "/irgendwo/mein Spiel.kfd";
     spiel.offen = true;
-    stand = {spiel, true, 2, 0, 75, {}};
+    stand.spiel = spiel;
+    stand.hilfen = true;
+    stand.tipps = 2;
+    stand.spielzeit = 75;
     ASSERT_TRUE(QDir().mkpath(s::standardOrdner()));
     QFile f(kopie());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

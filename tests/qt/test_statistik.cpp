@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -213,107 +214,151 @@ TEST_F(StatistikFenster, ExportAndResetFromTheStatistikWindow)
   EXPECT_EQ(frage->dateiTitel, std::vector<QString>{"Exportieren"});
 }
 
-TEST_F(StatistikFenster, TheKeyboardReachesEveryPartAndEnterNeverDeletes)
-{
-  // One game given up after a row typed at the keyboard.
-  frage->echteDialoge = true;
-  rateMitTasten("123456");
-  const QString gut = z().feld(0, kf::kSpalteGut)->text();
-  const QString richtig = z().feld(0, kf::kSpalteRichtig)->text();
-  ASSERT_FALSE(richtig.isEmpty());
-  frage->antworten = {false};  // not saved
-  fenster->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
-  QTest::keyClick(fenster.get(), Qt::Key_N, Qt::ControlModifier);
-  ASSERT_EQ(z().aufzeichnung().speicher().anzahl(), 1u);
+// The Statistik at the keyboard alone, after one game given up at the keyboard.
+class StatistikMitTasten : public StatistikFenster {
+protected:
+  void SetUp() override
+  {
+    StatistikFenster::SetUp();
+    frage->echteDialoge = true;
+    rateMitTasten("123456");
+    gut = z().feld(0, kf::kSpalteGut)->text();
+    richtig = z().feld(0, kf::kSpalteRichtig)->text();
+    ASSERT_FALSE(richtig.isEmpty());
+    frage->antworten = {false};  // not saved
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    QTest::keyClick(fenster.get(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(z().aufzeichnung().speicher().anzahl(), 1u);
+  }
 
-  QTemporaryDir ordner;
-  const QString datei = ordner.filePath("statistik.csv");
-  QStringList tabReihe, zurueckReihe, kuerzel;
-  QString rueckblickKopf, rueckblickErste;
-  amDialog("dlg_statistik", [&](QDialog& dlg) {
-    dlg.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&dlg));
-    const auto fokus = [] {
-      return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : std::string("(keiner)");
-    };
-    // Each key goes where the keyboard is; with no focus at all, to the window.
-    const auto taste = [&](Qt::Key k, Qt::KeyboardModifiers mit = Qt::NoModifier) {
-      QWidget* w = QApplication::focusWidget();
-      QTest::keyClick(w != nullptr ? w : &dlg, k, mit);
-    };
+  // Opens the Statistik from the main window and hands it to `spieler` once it has the
+  // keyboard; `spieler` closes it.
+  void imFenster(const std::function<void(Tdlg_statistik&)>& spieler)
+  {
+    bool gezeigt = false;
+    amDialog("dlg_statistik", [&](QDialog& d) {
+      gezeigt = true;
+      dlg = &static_cast<Tdlg_statistik&>(d);
+      spieler(*dlg);
+    });
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    z().act_statistik()->trigger();
+    EXPECT_TRUE(gezeigt);
+    EXPECT_EQ(z().aufzeichnung().speicher().anzahl(), 1u) << "no key deletes a game";
+  }
+
+  static std::string fokus()
+  {
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : std::string("(keiner)");
+  }
+
+  // Each key goes where the keyboard is; with no focus at all, to the window.
+  void taste(Qt::Key k, Qt::KeyboardModifiers mit = Qt::NoModifier)
+  {
+    QWidget* w = QApplication::focusWidget();
+    QTest::keyClick(w != nullptr ? w : dlg, k, mit);
+  }
+
+  QString gut, richtig;
+  Tdlg_statistik* dlg = nullptr;
+};
+
+TEST_F(StatistikMitTasten, TabWalksEveryPartOnceAndEachMnemonicIsUnique)
+{
+  QStringList tabReihe, kuerzel;
+  std::string zurueck;
+  imFenster([&](Tdlg_statistik& d) {
     EXPECT_EQ(fokus(), "cmb_spielart") << "the window starts at its top";
     for (int i = 0; i < 12 && (i == 0 || fokus() != "cmb_spielart"); ++i) {
       taste(Qt::Key_Tab);
       tabReihe << QString::fromStdString(fokus());
     }
     taste(Qt::Key_Backtab);
-    zurueckReihe << QString::fromStdString(fokus());
-
-    // Every mnemonic of the window once.
-    for (auto* w : dlg.findChildren<QWidget*>()) {
+    zurueck = fokus();
+    for (auto* w : d.findChildren<QWidget*>()) {
       const QString text = qobject_cast<QAbstractButton*>(w) ? static_cast<QAbstractButton*>(w)->text()
                            : qobject_cast<QLabel*>(w)       ? static_cast<QLabel*>(w)->text()
                                                             : QString();
       if (const auto i = text.indexOf('&'); i >= 0 && i + 1 < text.size())
         kuerzel << text.mid(i + 1, 1).toLower();
     }
-
-    // Alt+C exports, and the window stays. (A mnemonic presses its button a moment later.)
-    frage->dateien = {datei};
-    taste(Qt::Key_C, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return frage->dateien.empty(); }));
-    EXPECT_TRUE(dlg.isVisible());
-    EXPECT_EQ(QFileInfo(frage->exportVorschlag).absolutePath(), dokumentenOrdner()) << "not the working folder";
-
-    // Alt+Z asks first; No keeps every game.
-    frage->antworten = {false};
-    taste(Qt::Key_Z, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return frage->antworten.empty(); }));
-    EXPECT_EQ(static_cast<Tdlg_statistik&>(dlg).spieleTabelle()->rowCount(), 1);
-
-    // Alt+L goes to the last games, Down picks the first, Enter opens its review.
-    taste(Qt::Key_L, Qt::AltModifier);
-    EXPECT_EQ(fokus(), "tab_spiele");
-    taste(Qt::Key_Down);
-    amDialog("dlg_rueckblick", [&](QDialog& r) {
-      auto* t = static_cast<Tdlg_rueckblick&>(r).tabelle();
-      rueckblickKopf = t->horizontalHeaderItem(0)->text();
-      rueckblickErste = t->item(0, 0)->text();
-      taste(Qt::Key_Escape);
-    });
-    taste(Qt::Key_Return);
-    EXPECT_TRUE(dlg.isVisible()) << "Enter in the list opens the review, not more";
-    dlg.activateWindow();  // as a window manager would, once the review has gone
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&dlg));
-    EXPECT_EQ(fokus(), "tab_spiele");
-
-    // Enter anywhere else closes the window, and nothing is deleted.
-    taste(Qt::Key_A, Qt::AltModifier);
-    EXPECT_EQ(fokus(), "cmb_spielart");
-    taste(Qt::Key_Return);
-    EXPECT_FALSE(dlg.isVisible());
+    taste(Qt::Key_Escape);
   });
-  fenster->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
-  z().act_statistik()->trigger();
-
   EXPECT_EQ(tabReihe.join(' ').toStdString(), "tab_werte tab_spiele btn_zuruecksetzen btn_export btn_schliessen cmb_spielart")
       << "the review button waits for a game to be chosen";
-  EXPECT_EQ(zurueckReihe.join(' ').toStdString(), "btn_schliessen");
+  EXPECT_EQ(zurueck, "btn_schliessen");
   EXPECT_EQ(QSet<QString>(kuerzel.begin(), kuerzel.end()).size(), kuerzel.size()) << kuerzel.join(' ').toStdString();
-  EXPECT_EQ(rueckblickKopf, "Spiel");
-  EXPECT_EQ(rueckblickErste, "0") << "the rows are named as on the board";
-  EXPECT_EQ(z().aufzeichnung().speicher().anzahl(), 1u);
-  EXPECT_EQ(frage->fragen.size(), 2u) << "New's question and the reset's, nothing else";
+}
 
-  // The export: gut before richtig, as the header says.
+TEST_F(StatistikMitTasten, AltCExportsGutBeforeRichtigAndTheWindowStays)
+{
+  QTemporaryDir ordner;
+  const QString datei = ordner.filePath("statistik.csv");
+  imFenster([&](Tdlg_statistik& d) {
+    frage->dateien = {datei};
+    taste(Qt::Key_C, Qt::AltModifier);  // a mnemonic presses its button a moment later
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frage->dateien.empty(); }));
+    EXPECT_TRUE(d.warteAufArbeit());
+    EXPECT_TRUE(d.isVisible());
+    taste(Qt::Key_Escape);
+  });
+  EXPECT_EQ(QFileInfo(frage->exportVorschlag).absolutePath(), dokumentenOrdner()) << "not the working folder";
   QFile csv(datei);
   ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
   const QStringList zeilen = QString::fromUtf8(csv.readAll()).split("\r\n", Qt::SkipEmptyParts);
   ASSERT_EQ(zeilen.size(), 2);
   EXPECT_EQ(zeilen[0].split(';').last(), "Verlauf (Versuch gut/richtig)");
   EXPECT_TRUE(zeilen[1].endsWith(QStringLiteral(";123456 %1/%2").arg(gut, richtig))) << zeilen[1].toStdString();
+}
+
+TEST_F(StatistikMitTasten, AltZAsksFirstAndNoKeepsEveryGame)
+{
+  imFenster([&](Tdlg_statistik& d) {
+    frage->antworten = {false};
+    taste(Qt::Key_Z, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frage->antworten.empty(); }));
+    EXPECT_EQ(d.spieleTabelle()->rowCount(), 1);
+    taste(Qt::Key_Escape);
+  });
+  // New's question and the reset's, nothing else.
+  ASSERT_EQ(frage->fragen.size(), 2u);
+  EXPECT_TRUE(frage->fragen[1].startsWith("Soll die ganze Statistik gelöscht werden?"));
+}
+
+TEST_F(StatistikMitTasten, EnterInTheListOpensTheReviewAndNothingMore)
+{
+  QString kopf, erste;
+  imFenster([&](Tdlg_statistik& d) {
+    taste(Qt::Key_L, Qt::AltModifier);
+    EXPECT_EQ(fokus(), "tab_spiele");
+    taste(Qt::Key_Down);
+    amDialog("dlg_rueckblick", [&](QDialog& r) {
+      auto* t = static_cast<Tdlg_rueckblick&>(r).tabelle();
+      kopf = t->horizontalHeaderItem(0)->text();
+      erste = t->item(0, 0)->text();
+      taste(Qt::Key_Escape);
+    });
+    taste(Qt::Key_Return);
+    EXPECT_TRUE(d.isVisible());
+    d.activateWindow();  // as a window manager would, once the review has gone
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+    EXPECT_EQ(fokus(), "tab_spiele");
+    taste(Qt::Key_Escape);
+  });
+  EXPECT_EQ(kopf, "Spiel");
+  EXPECT_EQ(erste, "0") << "the rows are named as on the board";
+}
+
+TEST_F(StatistikMitTasten, EnterAnywhereElseClosesTheWindow)
+{
+  imFenster([&](Tdlg_statistik& d) {
+    taste(Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(fokus(), "cmb_spielart");
+    taste(Qt::Key_Return);
+    EXPECT_FALSE(d.isVisible());
+  });
 }
 
 TEST_F(StatistikFenster, TheChartsLegendCountsOneSiegAndTwoSiege)

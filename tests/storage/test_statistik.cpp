@@ -50,25 +50,54 @@ namespace {
 const kf::Optionen kSechs{15, 6, false, true};
 const kf::Optionen kVier{12, 4, false, false};
 
-// A game of `zeilen` rows: won when `ergebnis` says so (the last row hits the secret).
-Eintrag spiel(kf::Optionen art, Ergebnis ergebnis, int zeilen, std::uint32_t sekunden = 60, bool hilfen = false,
-              int tipps = 0, qint64 minute = 0)
-{
-  Eintrag e;
-  e.optionen = art;
-  e.ergebnis = ergebnis;
-  e.sekunden = sekunden;
-  e.hilfen = hilfen;
-  e.tipps = tipps;
-  e.geheim = {1, 2, 3, 4, 5, 6};
-  e.ende = QDateTime(QDate(2026, 12, 1), QTime(12, 0)).addSecs(minute * 60);
-  for (int i = 0; i < zeilen; ++i) {
-    const bool treffer = ergebnis == Ergebnis::gewonnen && i + 1 == zeilen;
-    e.zeilen.push_back(treffer ? kf::Rateversuch{e.geheim, {0, art.ziffern}}
-                               : kf::Rateversuch{{0, 0, 0, std::uint32_t(i % 10), 9, 9}, {0, 0}});
+// A game for the store, built by what a test cares about:
+//   gewonnen(kSechs, 3).minute(1), verloren(kVier, 12).sekunden(90).tipps(1), …
+// It has `zeilen` rows (a win's last row hits the secret 1 2 3 4 5 6), was played in a
+// minute without help, and ended at noon of 2026-12-01, or of 2026-12-<tag> for a day's game,
+// plus `minute`.
+class Gespielt {
+public:
+  Gespielt(kf::Optionen art, Ergebnis ergebnis, int zeilen) : art_(art), ergebnis_(ergebnis), zeilen_(zeilen) {}
+  Gespielt& sekunden(std::uint32_t s) { return sekunden_ = s, *this; }
+  Gespielt& mitHilfen(bool ja = true) { return hilfen_ = ja, *this; }
+  Gespielt& tipps(int n) { return tipps_ = n, *this; }
+  Gespielt& minute(qint64 m) { return minute_ = m, *this; }
+  Gespielt& tag(int t) { return tag_ = t, *this; }
+
+  operator Eintrag() const
+  {
+    Eintrag e;
+    e.optionen = art_;
+    e.ergebnis = ergebnis_;
+    e.sekunden = sekunden_;
+    e.hilfen = hilfen_;
+    e.tipps = tipps_;
+    e.geheim = {1, 2, 3, 4, 5, 6};
+    if (tag_ > 0)
+      e.tag = QDate(2026, 12, tag_);
+    e.ende = QDateTime(QDate(2026, 12, tag_ > 0 ? tag_ : 1), QTime(12, 0)).addSecs(minute_ * 60);
+    for (int i = 0; i < zeilen_; ++i) {
+      const bool treffer = ergebnis_ == Ergebnis::gewonnen && i + 1 == zeilen_;
+      e.zeilen.push_back(treffer ? kf::Rateversuch{e.geheim, {0, art_.ziffern}}
+                                 : kf::Rateversuch{{0, 0, 0, std::uint32_t(i % 10), 9, 9}, {0, 0}});
+    }
+    return e;
   }
-  return e;
-}
+
+private:
+  kf::Optionen art_;
+  Ergebnis ergebnis_;
+  int zeilen_;
+  std::uint32_t sekunden_ = 60;
+  bool hilfen_ = false;
+  int tipps_ = 0;
+  qint64 minute_ = 0;
+  int tag_ = 0;
+};
+
+Gespielt gewonnen(kf::Optionen art, int zeilen) { return {art, Ergebnis::gewonnen, zeilen}; }
+Gespielt verloren(kf::Optionen art, int zeilen) { return {art, Ergebnis::verloren, zeilen}; }
+Gespielt aufgegeben(kf::Optionen art, int zeilen) { return {art, Ergebnis::aufgegeben, zeilen}; }
 
 // What the store reports of recording a game: the fault that kept it waiting, or what
 // happened on the way (a file set aside); nothing when all went well.
@@ -107,7 +136,7 @@ protected:
 
 TEST_F(StatistikTest, AGameComesBackWithEverythingTheReviewNeeds)
 {
-  Eintrag e = spiel(kVier, Ergebnis::gewonnen, 3, 3725, true, 2);
+  Eintrag e = gewonnen(kVier, 3).sekunden(3725).mitHilfen().tipps(2);
   e.geheim = {0, 7, 3, 1, 0, 0};
   e.zeilen = {{{1, 2, 3, 4}, {1, 1}}, {{0, 7, 1, 3}, {2, 2}}, {{0, 7, 3, 1}, {0, 4}}};
   {
@@ -166,7 +195,7 @@ TEST_F(StatistikTest, TheFiguresOfASetupFromATableOfKnownGames)
   Speicher s(pfad());
   qint64 minute = 0;
   for (const Spiel& t : tabelle)
-    ASSERT_FALSE(zeichneAuf(s, spiel(t.art, t.ergebnis, t.zeilen, t.sekunden, t.hilfen, t.tipps, ++minute)));
+    ASSERT_FALSE(zeichneAuf(s, Gespielt(t.art, t.ergebnis, t.zeilen).sekunden(t.sekunden).mitHilfen(t.hilfen).tipps(t.tipps).minute(++minute)));
 
   const Uebersicht u = s.werte(kSechs);
   const Werte& o = u.ohneHilfe;
@@ -213,7 +242,7 @@ TEST_F(StatistikTest, StreaksCountWinsSinceTheLastGameNotWon)
     const std::string folge = fall.folge;
     for (std::size_t i = folge.size(); i-- > 0;) {
       const Ergebnis e = folge[i] == 'G' ? Ergebnis::gewonnen : folge[i] == 'V' ? Ergebnis::verloren : Ergebnis::aufgegeben;
-      const Stoerung st = zeichneAuf(s, spiel(kSechs, e, 5, 60, false, 0, static_cast<qint64>(i)));
+      const Stoerung st = zeichneAuf(s, Gespielt(kSechs, e, 5).minute(static_cast<qint64>(i)));
       ASSERT_FALSE(st) << st.text.toStdString() << int(st.grund) << st.what();
     }
     const Werte w = s.werte(kSechs).ohneHilfe;
@@ -225,10 +254,10 @@ TEST_F(StatistikTest, StreaksCountWinsSinceTheLastGameNotWon)
 TEST_F(StatistikTest, CsvForAGermanSpreadsheet)
 {
   Speicher s(pfad());
-  Eintrag e = spiel(kVier, Ergebnis::verloren, 2, 3725, false, 1);
+  Eintrag e = verloren(kVier, 2).sekunden(3725).tipps(1);
   e.geheim = {0, 1, 2, 3};
   ASSERT_FALSE(zeichneAuf(s, e));
-  ASSERT_FALSE(zeichneAuf(s, spiel(kSechs, Ergebnis::gewonnen, 1, 5, true, 0, 1)));
+  ASSERT_FALSE(zeichneAuf(s, gewonnen(kSechs, 1).sekunden(5).mitHilfen().minute(1)));
   s.exportiere(pfad("export.csv"));
 
   QFile datei(pfad("export.csv"));
@@ -264,7 +293,7 @@ TEST_F(StatistikTest, AnOlderLayoutIsBroughtUpToDate)
   const Uebersicht u = s.werte(kSechs);
   EXPECT_EQ(u.ohneHilfe.gewonnen, 1);
   EXPECT_EQ(u.mitHilfe.gewonnen, 1) << "the hints still count as help";
-  ASSERT_FALSE(zeichneAuf(s, spiel(kSechs, Ergebnis::gewonnen, 3, 60, false, 1)));
+  ASSERT_FALSE(zeichneAuf(s, gewonnen(kSechs, 3).tipps(1)));
   EXPECT_EQ(s.werte(kSechs).mitHilfe.gewonnen, 2) << "a Tipp counts as help too";
   EXPECT_EQ(s.letzte(1)[0].tipps, 1);
   EXPECT_EQ(s.spiel(2)->zeilen.size(), 2u);
@@ -278,13 +307,13 @@ TEST_F(StatistikTest, ANewerLayoutIsReadButNeverWritten)
 {
   {
     Speicher s(pfad());
-    ASSERT_FALSE(zeichneAuf(s, spiel(kSechs, Ergebnis::gewonnen, 3)));
+    ASSERT_FALSE(zeichneAuf(s, gewonnen(kSechs, 3)));
   }
   roh(pfad()).exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchema + 1));
   TearDown();
   Speicher s(pfad());
   EXPECT_EQ(s.werte(kSechs).ohneHilfe.gewonnen, 1);
-  const Stoerung st = zeichneAuf(s, spiel(kSechs, Ergebnis::gewonnen, 4));
+  const Stoerung st = zeichneAuf(s, gewonnen(kSechs, 4));
   EXPECT_EQ(st.grund, Stoerung::Grund::neuer);
   EXPECT_EQ(s.ausstehend(), 1u);
   EXPECT_EQ(s.anzahl(), 1u);
@@ -299,7 +328,7 @@ TEST_F(StatistikTest, ADamagedFileIsSetAsideAndTheGameGoesIntoANewOne)
     datei.write(kaputt);
   }
   Speicher s(pfad());
-  const Stoerung st = zeichneAuf(s, spiel(kSechs, Ergebnis::gewonnen, 4));
+  const Stoerung st = zeichneAuf(s, gewonnen(kSechs, 4));
   EXPECT_EQ(st.grund, Stoerung::Grund::beschaedigt);
   EXPECT_TRUE(st.text.contains("beschädigt"));
   EXPECT_EQ(s.ausstehend(), 0u);
@@ -308,7 +337,7 @@ TEST_F(StatistikTest, ADamagedFileIsSetAsideAndTheGameGoesIntoANewOne)
   QFile alt(s.beiseitegelegt());
   ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
   EXPECT_EQ(alt.readAll(), kaputt) << "kept as it was";
-  EXPECT_FALSE(zeichneAuf(s, spiel(kSechs, Ergebnis::gewonnen, 5))) << "told once";
+  EXPECT_FALSE(zeichneAuf(s, gewonnen(kSechs, 5))) << "told once";
 }
 
 // A game for later is on disk beside the store at once – no database is opened for it – and
@@ -317,8 +346,8 @@ TEST_F(StatistikTest, AGameForLaterWaitsOnDiskUntilTheStoreIsRead)
 {
   {
     Speicher s(pfad());
-    s.merkeVor(spiel(kSechs, Ergebnis::gewonnen, 3, 60, false, 0, 1));
-    s.merkeVor(spiel(kVier, Ergebnis::verloren, 12, 90, false, 0, 2));
+    s.merkeVor(gewonnen(kSechs, 3).minute(1));
+    s.merkeVor(verloren(kVier, 12).sekunden(90).minute(2));
     EXPECT_EQ(s.ausstehend(), 2u);
     EXPECT_FALSE(QFile::exists(pfad())) << "no database for games alone";
   }
@@ -332,7 +361,7 @@ TEST_F(StatistikTest, ALockedOrFullStoreKeepsTheGameUntilItCanBeWritten)
 {
   Speicher s(pfad());
   s.setzeWartezeit(50);
-  ASSERT_FALSE(zeichneAuf(s, spiel(kSechs, Ergebnis::gewonnen, 4, 60, false, 0, 1)));
+  ASSERT_FALSE(zeichneAuf(s, gewonnen(kSechs, 4).minute(1)));
 
   // Another program holds the database.
   QSqlQuery sperre = roh(pfad());
@@ -340,7 +369,7 @@ TEST_F(StatistikTest, ALockedOrFullStoreKeepsTheGameUntilItCanBeWritten)
   ASSERT_TRUE(sperre.exec("INSERT INTO spiel (ende, ziffern, spiele, doppelt, ergebnis, zeilen, sekunden, hilfen,"
                           " mit_hilfe, geheim, verlauf) VALUES (0, 4, 12, 0, 1, 12, 0, 0, 0, '1234', '"
                           + QString("5678-00;").repeated(12) + "')"));
-  Stoerung st = zeichneAuf(s, spiel(kSechs, Ergebnis::verloren, 15, 60, false, 0, 2));
+  Stoerung st = zeichneAuf(s, verloren(kSechs, 15).minute(2));
   EXPECT_EQ(st.grund, Stoerung::Grund::gesperrt);
   EXPECT_TRUE(st.text.contains("gesperrt"));
   EXPECT_EQ(s.ausstehend(), 1u);
@@ -352,13 +381,13 @@ TEST_F(StatistikTest, ALockedOrFullStoreKeepsTheGameUntilItCanBeWritten)
   ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(q.value(0).toInt())));
   std::size_t gespielt = 2;
   for (int i = 0; i < 500 && st.grund != Stoerung::Grund::voll; ++i, ++gespielt)
-    st = zeichneAuf(s, spiel(kSechs, Ergebnis::aufgegeben, 15, 60, false, 0, 3 + i));
+    st = zeichneAuf(s, aufgegeben(kSechs, 15).minute(3 + i));
   EXPECT_EQ(st.grund, Stoerung::Grund::voll);
   EXPECT_TRUE(st.text.contains("kein Platz"));
   EXPECT_GE(s.ausstehend(), 1u);
 
   ASSERT_TRUE(q.exec("PRAGMA max_page_count = 1000000"));
-  EXPECT_FALSE(zeichneAuf(s, spiel(kSechs, Ergebnis::gewonnen, 2, 60, false, 0, 999)));
+  EXPECT_FALSE(zeichneAuf(s, gewonnen(kSechs, 2).minute(999)));
   EXPECT_EQ(s.ausstehend(), 0u);
   EXPECT_EQ(s.anzahl(), gespielt + 1 + 1) << "nothing lost: ours and the other program's";
   EXPECT_EQ(s.werte(kVier).ohneHilfe.verloren, 1) << "the other program's game is there too";
@@ -371,13 +400,13 @@ TEST_F(StatistikTest, AFolderThatCannotBeMadeKeepsTheGameInMemory)
     ASSERT_TRUE(imWeg.open(QIODevice::WriteOnly));
   }
   Speicher s(ordner.filePath("daten/knobelfux/statistik.sqlite"));
-  const Stoerung st = zeichneAuf(s, spiel(kSechs, Ergebnis::gewonnen, 4));
+  const Stoerung st = zeichneAuf(s, gewonnen(kSechs, 4));
   EXPECT_EQ(st.grund, Stoerung::Grund::ordner);
   EXPECT_EQ(s.ausstehend(), 1u);
   EXPECT_THROW(s.werte(kSechs), std::runtime_error);
 
   ASSERT_TRUE(QFile::remove(pfad("daten")));
-  EXPECT_FALSE(zeichneAuf(s, spiel(kSechs, Ergebnis::gewonnen, 5)));
+  EXPECT_FALSE(zeichneAuf(s, gewonnen(kSechs, 5)));
   EXPECT_EQ(s.anzahl(), 2u);
 }
 
@@ -385,8 +414,8 @@ TEST_F(StatistikTest, ASavedGameFinishedLaterCountsOnce)
 {
   Speicher s(pfad());
   // Given up with three rows; the file held the first two.
-  ASSERT_FALSE(zeichneAuf(s, spiel(kSechs, Ergebnis::aufgegeben, 3, 100, true, 1, 1)));
-  Eintrag weiter = spiel(kSechs, Ergebnis::gewonnen, 5, 40, false, 0, 2);
+  ASSERT_FALSE(zeichneAuf(s, aufgegeben(kSechs, 3).sekunden(100).mitHilfen().tipps(1).minute(1)));
+  Eintrag weiter = gewonnen(kSechs, 5).sekunden(40).minute(2);
   weiter.ausDatei = 2;
   ASSERT_FALSE(zeichneAuf(s, weiter));
   auto alle = s.letzte(10);
@@ -412,7 +441,7 @@ TEST_F(StatistikTest, TwoProgramsWriteTheSameFile)
   Speicher a(pfad());
   Speicher b(pfad());
   for (int i = 0; i < 20; ++i) {
-    ASSERT_FALSE(zeichneAuf(i % 2 == 0 ? a : b, spiel(kSechs, Ergebnis::gewonnen, 1 + i % 9, 60, false, 0, i)));
+    ASSERT_FALSE(zeichneAuf(i % 2 == 0 ? a : b, gewonnen(kSechs, 1 + i % 9).minute(i)));
   }
   EXPECT_EQ(a.anzahl(), 20u);
   EXPECT_EQ(b.werte(kSechs).ohneHilfe.laengsteSerie, 20);
@@ -427,7 +456,7 @@ TEST_F(StatistikTest, TwoProgramsWriteTheSameFile)
 TEST_F(StatistikTest, EveryGameIsRecordedOnceByItsOwnIdentity)
 {
   Speicher s(pfad());
-  Eintrag a = spiel(kSechs, Ergebnis::gewonnen, 3);
+  Eintrag a = gewonnen(kSechs, 3);
   Eintrag b = a;
   a.kennung = neueKennung();
   b.kennung = neueKennung();
@@ -441,20 +470,20 @@ TEST_F(StatistikTest, EveryGameIsRecordedOnceByItsOwnIdentity)
   EXPECT_FALSE(zeichneAuf(s, a));
   EXPECT_EQ(s.anzahl(), 2u);
 
-  Eintrag aufgegeben = spiel(kSechs, Ergebnis::aufgegeben, 2, 30);
-  aufgegeben.kennung = neueKennung();
-  Eintrag gewonnen = spiel(kSechs, Ergebnis::gewonnen, 3, 50, true);
-  gewonnen.kennung = aufgegeben.kennung;
-  s.merkeVor(aufgegeben);
-  s.merkeVor(gewonnen);  // both on the list: its result takes the place of "given up"
+  Eintrag erst = aufgegeben(kSechs, 2).sekunden(30);
+  erst.kennung = neueKennung();
+  Eintrag dann = gewonnen(kSechs, 3).sekunden(50).mitHilfen();
+  dann.kennung = erst.kennung;
+  s.merkeVor(erst);
+  s.merkeVor(dann);  // both on the list: its result takes the place of "given up"
   EXPECT_EQ(s.ausstehend(), 1u);
   EXPECT_EQ(s.anzahl(), 3u);
-  s.merkeVor(aufgegeben);  // given up once more, after its result: adds nothing
-  EXPECT_FALSE(zeichneAuf(s, aufgegeben));
+  s.merkeVor(erst);  // given up once more, after its result: adds nothing
+  EXPECT_FALSE(zeichneAuf(s, erst));
   EXPECT_EQ(s.anzahl(), 3u);
   const Eintrag letztes = s.letzte(1)[0];
   EXPECT_EQ(letztes.ergebnis, Ergebnis::gewonnen);
-  EXPECT_EQ(letztes.kennung, gewonnen.kennung);
+  EXPECT_EQ(letztes.kennung, dann.kennung);
   EXPECT_TRUE(letztes.hilfen);
 }
 
@@ -463,7 +492,7 @@ TEST_F(StatistikTest, EveryGameIsRecordedOnceByItsOwnIdentity)
 // name and reported, never written over; the game goes onto a new list.
 TEST_F(StatistikTest, AWaitingListThatIsNotOursIsSetAsideNeverWrittenOver)
 {
-  const QByteArray gut = Warteliste::alsText({spiel(kVier, Ergebnis::verloren, 12)});
+  const QByteArray gut = Warteliste::alsText({verloren(kVier, 12)});
   const struct {
     const char* was;
     std::function<void(const QString& liste)> lege;
@@ -498,7 +527,7 @@ TEST_F(StatistikTest, AWaitingListThatIsNotOursIsSetAsideNeverWrittenOver)
     f.lege(liste);
     const QFileInfo vorher(liste);
     Speicher s(datei);
-    s.merkeVor(spiel(kSechs, Ergebnis::gewonnen, 3));
+    s.merkeVor(gewonnen(kSechs, 3));
     const Stoerung hinweis = s.nimmHinweis();
     EXPECT_EQ(hinweis.grund, Stoerung::Grund::warteliste);
     EXPECT_TRUE(hinweis.text.contains("beiseitegelegt")) << hinweis.text.toStdString();
@@ -544,13 +573,14 @@ TEST_F(StatistikTest, AStoreThatRefusesEveryGameIsSetAside)
       QSqlQuery q = roh(datei);
       ASSERT_TRUE(q.exec(f.tabelle)) << q.lastError().text().toStdString();
       ASSERT_TRUE(q.exec("CREATE UNIQUE INDEX spiel_kennung ON spiel (kennung) WHERE kennung IS NOT NULL"));
-      if (f.index)
+      if (f.index) {
         ASSERT_TRUE(q.exec(QLatin1String(f.index)));
+      }
       ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchema)));
       TearDown();
     }
     Speicher s(datei);
-    const Stoerung st = zeichneAuf(s, spiel(kSechs, Ergebnis::gewonnen, 3));
+    const Stoerung st = zeichneAuf(s, gewonnen(kSechs, 3));
     EXPECT_TRUE(st.grund == Stoerung::Grund::fremd || st.grund == Stoerung::Grund::verweigert) << st.text.toStdString();
     EXPECT_TRUE(st.text.contains("beiseitegelegt")) << st.text.toStdString();
     EXPECT_EQ(s.anzahl(), 1u) << "the game went into a new file";
@@ -568,13 +598,13 @@ TEST_F(StatistikTest, GamesWaitInTheSecondPlaceAndOnlyThenInMemory)
     ASSERT_TRUE(imWeg.open(QIODevice::WriteOnly));
   }
   Speicher s(ordner.filePath("daten/statistik.sqlite"), pfad("anderswo/statistik.warteliste"));
-  s.merkeVor(spiel(kSechs, Ergebnis::gewonnen, 3));
+  s.merkeVor(gewonnen(kSechs, 3));
   EXPECT_EQ(s.ausstehend(), 1u);
   EXPECT_EQ(s.nurImSpeicher(), 0u) << "kept in the second place";
   EXPECT_TRUE(QFile::exists(pfad("anderswo/statistik.warteliste")));
 
   Speicher t(ordner.filePath("daten/statistik.sqlite"), pfad("einstellungen/statistik.warteliste"));
-  EXPECT_THROW(t.merkeVor(spiel(kSechs, Ergebnis::gewonnen, 3)), Stoerung) << "not even the store can be made";
+  EXPECT_THROW(t.merkeVor(gewonnen(kSechs, 3)), Stoerung) << "not even the store can be made";
   EXPECT_EQ(t.nurImSpeicher(), 1u);
   EXPECT_FALSE(t.nurImSpeicherGrund().isEmpty());
 
@@ -590,10 +620,10 @@ TEST_F(StatistikTest, GamesWaitInTheSecondPlaceAndOnlyThenInMemory)
 TEST_F(StatistikTest, AClockFarWrongNeverDropsAGame)
 {
   EXPECT_EQ(aufzeichnungszeit(QDateTime(QDate(30000, 1, 1), QTime(0, 0))).toSecsSinceEpoch(), kSpaetesteSekunde);
-  Eintrag frueh = spiel(kSechs, Ergebnis::gewonnen, 3);
+  Eintrag frueh = gewonnen(kSechs, 3);
   frueh.ende = QDateTime(QDate(1969, 12, 31), QTime(23, 0), Qt::UTC);
   frueh.tag = QDate(1969, 12, 31);
-  Eintrag spaet = spiel(kVier, Ergebnis::verloren, 12);
+  Eintrag spaet = verloren(kVier, 12);
   spaet.ende = aufzeichnungszeit(QDateTime(QDate(30000, 1, 1), QTime(0, 0)));
   {
     Speicher s(pfad());
@@ -615,11 +645,11 @@ TEST_F(StatistikTest, FiguresFollowEveryChangeAfterTheFirstRead)
 {
   Speicher a(pfad());
   Speicher b(pfad());
-  ASSERT_FALSE(zeichneAuf(a, spiel(kSechs, Ergebnis::gewonnen, 3, 60, false, 0, 1)));
+  ASSERT_FALSE(zeichneAuf(a, gewonnen(kSechs, 3).minute(1)));
   EXPECT_EQ(a.anzahl(), 1u);
-  ASSERT_FALSE(zeichneAuf(a, spiel(kSechs, Ergebnis::gewonnen, 4, 60, false, 0, 2)));
+  ASSERT_FALSE(zeichneAuf(a, gewonnen(kSechs, 4).minute(2)));
   EXPECT_EQ(a.anzahl(), 2u);
-  ASSERT_FALSE(zeichneAuf(b, spiel(kSechs, Ergebnis::verloren, 15, 60, false, 0, 3)));
+  ASSERT_FALSE(zeichneAuf(b, verloren(kSechs, 15).minute(3)));
   EXPECT_EQ(a.anzahl(), 3u);
   EXPECT_EQ(a.werte(kSechs).ohneHilfe.verloren, 1);
   QSqlQuery q = roh(pfad());
@@ -634,7 +664,7 @@ TEST_F(StatistikTest, FiguresFollowEveryChangeAfterTheFirstRead)
 TEST_F(StatistikTest, ResetDeletesEveryGame)
 {
   Speicher s(pfad());
-  ASSERT_FALSE(zeichneAuf(s, spiel(kSechs, Ergebnis::gewonnen, 4)));
+  ASSERT_FALSE(zeichneAuf(s, gewonnen(kSechs, 4)));
   s.setzeZurueck();
   EXPECT_EQ(s.anzahl(), 0u);
   EXPECT_EQ(s.werte(kSechs).ohneHilfe.spiele, 0);
@@ -643,8 +673,8 @@ TEST_F(StatistikTest, ResetDeletesEveryGame)
 TEST_F(StatistikTest, HostileRecordsAreLeftOutOfEverythingAndCounted)
 {
   Speicher s(pfad());
-  ASSERT_FALSE(zeichneAuf(s, spiel(kSechs, Ergebnis::gewonnen, 3, 60, false, 0, 1)));
-  ASSERT_FALSE(zeichneAuf(s, spiel(kVier, Ergebnis::verloren, 12, 90, false, 0, 2)));
+  ASSERT_FALSE(zeichneAuf(s, gewonnen(kSechs, 3).minute(1)));
+  ASSERT_FALSE(zeichneAuf(s, verloren(kVier, 12).sekunden(90).minute(2)));
   const QString gut6 = QString("000099-00;").repeated(2) + "123456-60;";
   // Each a record some other program or a damaged disk could leave: the good one first.
   struct Zeile {
@@ -734,7 +764,7 @@ TEST_F(StatistikTest, AFileThatIsNotOursIsSetAsideAndANewOneBegun)
     }
     TearDown();
     Speicher s(pfad());
-    const Stoerung st = zeichneAuf(s, spiel(kSechs, Ergebnis::gewonnen, 4));
+    const Stoerung st = zeichneAuf(s, gewonnen(kSechs, 4));
     EXPECT_EQ(st.grund, Stoerung::Grund::fremd);
     EXPECT_EQ(st.text, "Die Datei „" + QDir::toNativeSeparators(pfad()) + "“ ist keine Statistik von Knobelfux. "
                            "Sie wurde als „" + QDir::toNativeSeparators(s.beiseitegelegt())
@@ -779,7 +809,7 @@ TEST_F(StatistikTest, GamesWaitingForALockedStoreSurviveTheProgramAndAreRecorded
 {
   {
     Speicher s(pfad());
-    ASSERT_FALSE(zeichneAuf(s, spiel(kSechs, Ergebnis::gewonnen, 2, 60, false, 0, 1)));
+    ASSERT_FALSE(zeichneAuf(s, gewonnen(kSechs, 2).minute(1)));
   }
   QSqlQuery sperre = roh(pfad());
   ASSERT_TRUE(sperre.exec("BEGIN EXCLUSIVE"));
@@ -787,7 +817,7 @@ TEST_F(StatistikTest, GamesWaitingForALockedStoreSurviveTheProgramAndAreRecorded
     Speicher s(pfad());
     s.setzeWartezeit(20);
     for (int i = 0; i < 3; ++i)
-      EXPECT_EQ(zeichneAuf(s, spiel(kSechs, Ergebnis::gewonnen, 3 + i, 60, false, 0, 2 + i)).grund,
+      EXPECT_EQ(zeichneAuf(s, gewonnen(kSechs, 3 + i).minute(2 + i)).grund,
                 Stoerung::Grund::gesperrt);
     EXPECT_EQ(s.ausstehend(), 3u);
   }  // the program ends
@@ -814,12 +844,12 @@ TEST_F(StatistikTest, GamesWaitingForALockedStoreSurviveTheProgramAndAreRecorded
 TEST_F(StatistikTest, AFailedExportKeepsTheOldFile)
 {
   Speicher s(pfad());
-  ASSERT_FALSE(zeichneAuf(s, spiel(kSechs, Ergebnis::gewonnen, 3)));
+  ASSERT_FALSE(zeichneAuf(s, gewonnen(kSechs, 3)));
   s.exportiere(pfad("export.csv"));
   QFile alt(pfad("export.csv"));
   ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
   const QByteArray vorher = alt.readAll();
-  ASSERT_FALSE(zeichneAuf(s, spiel(kSechs, Ergebnis::gewonnen, 4, 60, false, 0, 1)));
+  ASSERT_FALSE(zeichneAuf(s, gewonnen(kSechs, 4).minute(1)));
   const kf::datei::Plattensync echt = kf::datei::plattensync;
   kf::datei::plattensync = [](int) { return EIO; };
   std::string meldung;
@@ -835,15 +865,6 @@ TEST_F(StatistikTest, AFailedExportKeepsTheOldFile)
 }
 
 }  // namespace
-
-// A day's game of 2026-12-<tag>, recorded at noon of that day plus `minute`.
-Eintrag tagesspiel(kf::Optionen art, int tag, Ergebnis ergebnis, int zeilen, qint64 minute = 0)
-{
-  Eintrag e = spiel(art, ergebnis, zeilen, 60, false, 0, minute);
-  e.tag = QDate(2026, 12, tag);
-  e.ende = QDateTime(*e.tag, QTime(12, 0)).addSecs(minute * 60);
-  return e;
-}
 
 TEST_F(StatistikTest, ASecondLayoutIsBroughtUpToDateWithItsGamesKept)
 {
@@ -868,7 +889,7 @@ TEST_F(StatistikTest, ASecondLayoutIsBroughtUpToDateWithItsGamesKept)
   ASSERT_TRUE(alt);
   EXPECT_FALSE(alt->tag);
   EXPECT_FALSE(alt->uebung);
-  ASSERT_FALSE(zeichneAuf(s, tagesspiel(kSechs, 16, Ergebnis::gewonnen, 2)));
+  ASSERT_FALSE(zeichneAuf(s, gewonnen(kSechs, 2).tag(16)));
   EXPECT_EQ(s.letzte(1)[0].tag, QDate(2026, 12, 16));
 
   QSqlQuery q = roh(pfad());
@@ -886,14 +907,14 @@ TEST_F(StatistikTest, TheFirstTryOfADayCountsAndLaterOnesArePractice)
     Eintrag e;
     bool uebung;
   } faelle[] = {
-      {tagesspiel(kSechs, 13, Ergebnis::gewonnen, 4), false},
-      {tagesspiel(kSechs, 14, Ergebnis::verloren, 15), false},
-      {tagesspiel(kSechs, 14, Ergebnis::gewonnen, 3, 5), true},    // the same day again
-      {tagesspiel(sechsZwoelf, 14, Ergebnis::gewonnen, 2, 6), true},  // other rows, same secret
-      {tagesspiel(kVier, 14, Ergebnis::gewonnen, 5, 7), false},     // another setup, another secret
-      {tagesspiel(kSechs, 15, Ergebnis::aufgegeben, 2), false},   // given up: that day's result
-      {tagesspiel(kSechs, 15, Ergebnis::gewonnen, 6, 1), true},
-      {spiel(kSechs, Ergebnis::gewonnen, 7), false},                // no day: never practice
+      {gewonnen(kSechs, 4).tag(13), false},
+      {verloren(kSechs, 15).tag(14), false},
+      {gewonnen(kSechs, 3).tag(14).minute(5), true},    // the same day again
+      {gewonnen(sechsZwoelf, 2).tag(14).minute(6), true},  // other rows, same secret
+      {gewonnen(kVier, 5).tag(14).minute(7), false},     // another setup, another secret
+      {aufgegeben(kSechs, 2).tag(15), false},   // given up: that day's result
+      {gewonnen(kSechs, 6).tag(15).minute(1), true},
+      {gewonnen(kSechs, 7), false},                // no day: never practice
   };
   for (const auto& f : faelle)
     ASSERT_FALSE(zeichneAuf(s, f.e));
@@ -931,7 +952,7 @@ TEST_F(StatistikTest, TheFirstTryOfADayCountsAndLaterOnesArePractice)
 TEST_F(StatistikTest, DayNumberAndPracticeAreCheckedLikeEveryValue)
 {
   Speicher s(pfad());
-  Eintrag nummer = spiel(kVier, Ergebnis::gewonnen, 3);
+  Eintrag nummer = gewonnen(kVier, 3);
   nummer.nachNummer = true;
   ASSERT_FALSE(zeichneAuf(s, nummer));
   ASSERT_TRUE(s.letzte(1)[0].nachNummer);
@@ -966,11 +987,11 @@ TEST_F(StatistikTest, DayNumberAndPracticeAreCheckedLikeEveryValue)
 
 TEST_F(StatistikTest, ADaysGameWaitingForTheStoreKeepsItsDay)
 {
-  Eintrag tag = tagesspiel(kSechs, 16, Ergebnis::gewonnen, 3);
+  Eintrag tag = gewonnen(kSechs, 3).tag(16);
   tag.uebung = true;
-  Eintrag nummer = spiel(kVier, Ergebnis::verloren, 12);
+  Eintrag nummer = verloren(kVier, 12);
   nummer.nachNummer = true;
-  const auto zurueck = Warteliste::ausText(Warteliste::alsText({tag, nummer, spiel(kSechs, Ergebnis::gewonnen, 2)})).eintraege;
+  const auto zurueck = Warteliste::ausText(Warteliste::alsText({tag, nummer, gewonnen(kSechs, 2)})).eintraege;
   ASSERT_EQ(zurueck.size(), 3u);
   EXPECT_EQ(zurueck[0].tag, QDate(2026, 12, 16));
   EXPECT_TRUE(zurueck[0].uebung);
