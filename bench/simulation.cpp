@@ -43,12 +43,13 @@ struct Ziel {
   const char* text;  // and what it stands for
 };
 
-// The goals: four digits without repeats the proved optimum (26,274 guesses), six digits
-// with repeats ahead of the best published one-step entropy strategy (6.5971).
+// The goals: four digits the proved optimum (26,274 guesses without repeats, 55,632 with),
+// six digits with repeats ahead of the best published one-step entropy strategy (6.5971).
 Ziel zielFuer(kf::Aufbau aufbau)
 {
   if (aufbau.ziffern <= 4)
-    return aufbau.doppelt ? Ziel{5.56, "≤ 5.56"} : Ziel{26274.0 / 5040.0, "26274 Züge (5.2131), das bewiesene Optimum"};
+    return aufbau.doppelt ? Ziel{55632.0 / 10000.0, "55632 Züge (5.5632), das bewiesene Optimum"}
+                          : Ziel{26274.0 / 5040.0, "26274 Züge (5.2131), das bewiesene Optimum"};
   return aufbau.doppelt ? Ziel{6.585, "≤ 6.585 (veröffentlicht: 6.5971)"} : Ziel{6.33, "≤ 6.33"};
 }
 

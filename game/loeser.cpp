@@ -223,6 +223,215 @@ std::vector<std::uint32_t> endspielKandidaten(const Vorrat& vorrat, Zufall& zufa
   return kandidaten;
 }
 
+// One suggestion's search past the opening book, stage by stage: the secrets a guess is
+// judged against, the candidates, their scores, the walks from the best of them, and the
+// best few judged again against every secret. Each stage that can be stopped says false
+// once it is.
+class Suche {
+public:
+  Suche(const Vorrat& vorrat, std::span<const Rateversuch> zeilen, std::span<const std::uint32_t> moegliche,
+        const std::stop_token& stopp, const Loeseroptionen& optionen)
+      : vorrat_(vorrat),
+        zeilen_(zeilen),
+        moegliche_(moegliche),
+        stopp_(stopp),
+        optionen_(optionen),
+        zufall_(mische(optionen.saat * 0x9E3779B97F4A7C15ULL, salzDerZeilen(zeilen)))
+  {
+  }
+
+  // The exact end, with few secrets left.
+  std::optional<std::uint32_t> endspiel()
+  {
+    const std::vector<std::uint32_t> kandidaten = endspielKandidaten(vorrat_, zufall_);
+    Endspiel endspiel(vorrat_, kandidaten, moegliche_, stopp_);
+    std::uint32_t tipp = 0;
+    endspiel.loese(tipp);
+    if (stopp_.stop_requested())
+      return std::nullopt;
+    return tipp;
+  }
+
+  // The best guess found, or none when stopped.
+  std::optional<std::uint32_t> besterTipp()
+  {
+    zieheGeheime();
+    zieheKandidaten();
+    if (!bewerte(0))
+      return std::nullopt;
+    if (!alle_ && !gehe())
+      return std::nullopt;
+    const auto bester = pruefeNach();
+    if (bester && optionen_.fortschritt)
+      optionen_.fortschritt(1000);
+    return bester;
+  }
+
+private:
+  // The secrets a guess is judged against: all of them, or a sample while many remain.
+  void zieheGeheime()
+  {
+    gestichprobt_ = moegliche_.size() > kProbe;
+    geheim_ = codesVon(vorrat_, gestichprobt_ ? stichprobe(moegliche_, kProbe, zufall_)
+                                              : std::vector<std::uint32_t>(moegliche_.begin(), moegliche_.end()));
+    bonus_ = kTrefferBonus * static_cast<double>(geheim_.size()) / static_cast<double>(moegliche_.size());
+  }
+
+  // The guesses tried: every code where the budget allows, otherwise a draw from the
+  // remaining secrets and from the whole setup, as many as the budget allows.
+  void zieheKandidaten()
+  {
+    const std::size_t breite = std::clamp(kBudget / (geheim_.size() + kAufwand), kTippsMindestens, kTippsHoechstens);
+    if (vorrat_.groesse() <= kJederTipp) {
+      kandidaten_.resize(vorrat_.groesse());
+      std::iota(kandidaten_.begin(), kandidaten_.end(), 0U);
+      alle_ = true;
+      return;
+    }
+    if (auto jeder = jederTipp(vorrat_, ziffernklassen(vorrat_, zeilen_, moegliche_), breite)) {
+      kandidaten_ = std::move(*jeder);
+      alle_ = true;
+      return;
+    }
+    kandidaten_ = stichprobe(moegliche_, breite / 2, zufall_);
+    for (std::size_t i = kandidaten_.size(); i < breite; ++i)
+      kandidaten_.push_back(static_cast<std::uint32_t>(zufall_.unter(vorrat_.groesse())));
+    std::sort(kandidaten_.begin(), kandidaten_.end());
+    kandidaten_.erase(std::unique(kandidaten_.begin(), kandidaten_.end()), kandidaten_.end());
+  }
+
+  bool moeglich(std::uint32_t index) const
+  {
+    return std::binary_search(moegliche_.begin(), moegliche_.end(), index);
+  }
+
+  // Scores kandidaten_[ab ..]; the smaller, the better: Σ n·log2(n) over the parts a guess
+  // splits the secrets into, less the bonus for a guess that may be the secret (scaled to
+  // the sample). Progress is reported for the first candidates only: the walks after them
+  // are short, and the bar must not run back.
+  bool bewerte(std::size_t ab)
+  {
+    const std::vector<Packcode> codes = codesVon(vorrat_, std::span(kandidaten_).subspan(ab));
+    werte_.resize(kandidaten_.size());
+    static const std::function<void(int)> keinFortschritt;
+    return verteile(codes.size(), threadsFuer(optionen_, codes.size() * geheim_.size()), stopp_,
+                    ab == 0 ? optionen_.fortschritt : keinFortschritt, [&](std::size_t k) {
+                      werte_[ab + k] = streuung(codes[k], geheim_);
+                      if (moeglich(kandidaten_[ab + k]))
+                        werte_[ab + k] -= bonus_;
+                    });
+  }
+
+  // Better split first; on a tie a guess that may itself be the secret, then the smaller code.
+  bool besser(std::size_t a, std::size_t b) const
+  {
+    if (werte_[a] != werte_[b])
+      return werte_[a] < werte_[b];
+    const bool ma = moeglich(kandidaten_[a]);
+    const bool mb = moeglich(kandidaten_[b]);
+    if (ma != mb)
+      return ma;
+    return kandidaten_[a] < kandidaten_[b];
+  }
+
+  // The candidates in order, the best `vorne` of them first.
+  std::vector<std::size_t> reihenfolge(std::size_t vorne) const
+  {
+    std::vector<std::size_t> folge(kandidaten_.size());
+    std::iota(folge.begin(), folge.end(), std::size_t{0});
+    std::partial_sort(folge.begin(), folge.begin() + static_cast<std::ptrdiff_t>(vorne), folge.end(),
+                      [this](std::size_t a, std::size_t b) { return besser(a, b); });
+    return folge;
+  }
+
+  // From the best few of a draw, steps to the best code one place away while that is better.
+  bool gehe()
+  {
+    const std::vector<std::size_t> folge = reihenfolge(std::min(kSaaten, kandidaten_.size()));
+    std::vector<std::size_t> wege(folge.begin(), folge.begin() + static_cast<std::ptrdiff_t>(std::min(kSaaten, folge.size())));
+    // The drawn candidates are sorted; the walks' own are kept aside.
+    const std::size_t gezogen = kandidaten_.size();
+    std::unordered_set<std::uint32_t> gegangen;
+    const auto neu = [&](std::uint32_t c) {
+      const auto ende = kandidaten_.begin() + static_cast<std::ptrdiff_t>(gezogen);
+      return !std::binary_search(kandidaten_.begin(), ende, c) && gegangen.insert(c).second;
+    };
+    std::vector<std::uint32_t> nahe;
+    for (std::size_t schritt = 0; schritt < kSchritte && !wege.empty(); ++schritt) {
+      const std::size_t ab = kandidaten_.size();
+      std::vector<std::pair<std::size_t, std::size_t>> bereiche;  // per walk: its new codes
+      for (std::size_t w : wege) {
+        nahe.clear();
+        nachbarn(vorrat_, vorrat_.ziffern(kandidaten_[w]), nahe);
+        const std::size_t von = kandidaten_.size();
+        for (std::uint32_t c : nahe)
+          if (neu(c))
+            kandidaten_.push_back(c);
+        bereiche.emplace_back(von, kandidaten_.size());
+      }
+      if (kandidaten_.size() == ab)
+        break;
+      if (!bewerte(ab))
+        return false;
+      std::vector<std::size_t> weiter;
+      for (std::size_t i = 0; i < wege.size(); ++i) {
+        std::size_t bester = wege[i];
+        for (std::size_t k = bereiche[i].first; k < bereiche[i].second; ++k)
+          if (besser(k, bester))
+            bester = k;
+        if (bester != wege[i])
+          weiter.push_back(bester);
+      }
+      wege = std::move(weiter);
+    }
+    return true;
+  }
+
+  // The best candidate. Judged on a sample, the best few are judged again against every
+  // remaining secret, whose codes are worked out piece by piece.
+  std::optional<std::uint32_t> pruefeNach()
+  {
+    const std::size_t vorne = gestichprobt_ ? std::min(kNachpruefen, kandidaten_.size()) : 1;
+    std::vector<std::size_t> folge = reihenfolge(vorne);
+    if (gestichprobt_) {
+      std::vector<Packcode> vorneCodes;
+      for (std::size_t i = 0; i < vorne; ++i)
+        vorneCodes.push_back(vorrat_.code(kandidaten_[folge[i]]));
+      std::vector<std::array<std::uint32_t, wertung::kSchluessel>> zaehler(vorne);
+      bool gestoppt = false;
+      loeser::jeStueck(vorrat_, moegliche_, [&](std::span<const std::uint32_t>, std::span<const Packcode> codes) {
+        gestoppt = gestoppt || stopp_.stop_requested();
+        if (gestoppt)
+          return;
+        for (std::size_t i = 0; i < vorne; ++i)
+          wertung::zaehle(vorneCodes[i], codes.data(), codes.size(), zaehler[i].data());
+      });
+      if (gestoppt)
+        return std::nullopt;
+      for (std::size_t i = 0; i < vorne; ++i) {
+        const std::uint32_t k = kandidaten_[folge[i]];
+        werte_[folge[i]] = streuung(zaehler[i].data()) - (moeglich(k) ? kTrefferBonus : 0.0);
+      }
+      std::sort(folge.begin(), folge.begin() + static_cast<std::ptrdiff_t>(vorne),
+                [this](std::size_t a, std::size_t b) { return besser(a, b); });
+    }
+    return kandidaten_[folge.front()];
+  }
+
+  const Vorrat& vorrat_;
+  std::span<const Rateversuch> zeilen_;
+  std::span<const std::uint32_t> moegliche_;
+  const std::stop_token& stopp_;
+  const Loeseroptionen& optionen_;
+  Zufall zufall_;
+  bool gestichprobt_ = false;
+  std::vector<Packcode> geheim_;
+  double bonus_ = 0;
+  bool alle_ = false;  // every guess that can split differently is a candidate
+  std::vector<std::uint32_t> kandidaten_;
+  std::vector<double> werte_;
+};
+
 Vorschlag suche(const Vorrat& vorrat, std::span<const Rateversuch> zeilen, std::span<const std::uint32_t> moegliche,
                 const std::stop_token& stopp, const Loeseroptionen& optionen)
 {
@@ -242,167 +451,12 @@ Vorschlag suche(const Vorrat& vorrat, std::span<const Rateversuch> zeilen, std::
     ergebnis.tipp = vorrat.ziffern(moegliche.front());
     return ergebnis;
   }
-
-  Zufall zufall(mische(optionen.saat * 0x9E3779B97F4A7C15ULL, salzDerZeilen(zeilen)));
-
-  if (moegliche.size() <= kEndspiel) {
-    const std::vector<std::uint32_t> kandidaten = endspielKandidaten(vorrat, zufall);
-    Endspiel endspiel(vorrat, kandidaten, moegliche, stopp);
-    std::uint32_t tipp = 0;
-    endspiel.loese(tipp);
-    if (stopp.stop_requested()) {
-      ergebnis.abgebrochen = true;
-      return ergebnis;
-    }
-    ergebnis.tipp = vorrat.ziffern(tipp);
-    return ergebnis;
-  }
-  // The secrets a guess is judged against.
-  const bool gestichprobt = moegliche.size() > kProbe;
-  const std::vector<Packcode> geheim = codesVon(vorrat, gestichprobt ? stichprobe(moegliche, kProbe, zufall)
-                                                             : std::vector<std::uint32_t>(moegliche.begin(), moegliche.end()));
-
-  // The guesses tried: every code where the budget allows, otherwise a draw from the
-  // remaining secrets and from the whole setup, as many as the budget allows.
-  const std::size_t breite = std::clamp(kBudget / (geheim.size() + kAufwand), kTippsMindestens, kTippsHoechstens);
-  std::vector<std::uint32_t> kandidaten;
-  bool alle = false;
-  if (vorrat.groesse() <= kJederTipp) {
-    kandidaten.resize(vorrat.groesse());
-    std::iota(kandidaten.begin(), kandidaten.end(), 0U);
-    alle = true;
-  } else {
-    if (auto jeder = jederTipp(vorrat, ziffernklassen(vorrat, zeilen, moegliche), breite)) {
-      kandidaten = std::move(*jeder);
-      alle = true;
-    }
-  }
-  if (!alle) {
-    kandidaten = stichprobe(moegliche, breite / 2, zufall);
-    for (std::size_t i = kandidaten.size(); i < breite; ++i)
-      kandidaten.push_back(static_cast<std::uint32_t>(zufall.unter(vorrat.groesse())));
-    std::sort(kandidaten.begin(), kandidaten.end());
-    kandidaten.erase(std::unique(kandidaten.begin(), kandidaten.end()), kandidaten.end());
-  }
-
-  // The smaller, the better: Σ n·log2(n) over the parts a guess splits the secrets into,
-  // less the bonus for a guess that may be the secret (scaled to the sample).
-  const auto moeglich = [&](std::uint32_t index) {
-    return std::binary_search(moegliche.begin(), moegliche.end(), index);
-  };
-  const double bonus = kTrefferBonus * static_cast<double>(geheim.size()) / static_cast<double>(moegliche.size());
-  std::vector<double> werte;
-  // Judges kandidaten[ab ..]; false when stopped. Progress is reported for the first
-  // candidates only: the walks after them are short, and the bar must not run back.
-  const std::function<void(int)> keinFortschritt;
-  const auto bewerte = [&](std::size_t ab) {
-    const std::vector<Packcode> codes = codesVon(vorrat, std::span(kandidaten).subspan(ab));
-    werte.resize(kandidaten.size());
-    return verteile(codes.size(), threadsFuer(optionen, codes.size() * geheim.size()), stopp,
-                    ab == 0 ? optionen.fortschritt : keinFortschritt,
-                    [&](std::size_t k) {
-                      werte[ab + k] = streuung(codes[k], geheim);
-                      if (moeglich(kandidaten[ab + k]))
-                        werte[ab + k] -= bonus;
-                    });
-  };
-  if (!bewerte(0)) {
+  Suche suche(vorrat, zeilen, moegliche, stopp, optionen);
+  const auto tipp = moegliche.size() <= kEndspiel ? suche.endspiel() : suche.besterTipp();
+  if (tipp)
+    ergebnis.tipp = vorrat.ziffern(*tipp);
+  else
     ergebnis.abgebrochen = true;
-    return ergebnis;
-  }
-
-  // Better split first; on a tie a guess that may itself be the secret, then the smaller code.
-  const auto besser = [&](std::size_t a, std::size_t b) {
-    if (werte[a] != werte[b])
-      return werte[a] < werte[b];
-    const bool ma = moeglich(kandidaten[a]);
-    const bool mb = moeglich(kandidaten[b]);
-    if (ma != mb)
-      return ma;
-    return kandidaten[a] < kandidaten[b];
-  };
-
-  if (!alle) {
-    // From the best few, step to the best code one place away while that is better.
-    std::vector<std::size_t> reihenfolge(kandidaten.size());
-    std::iota(reihenfolge.begin(), reihenfolge.end(), std::size_t{0});
-    const std::size_t saaten = std::min(kSaaten, reihenfolge.size());
-    std::partial_sort(reihenfolge.begin(), reihenfolge.begin() + static_cast<std::ptrdiff_t>(saaten),
-                      reihenfolge.end(), besser);
-    std::vector<std::size_t> wege(reihenfolge.begin(), reihenfolge.begin() + static_cast<std::ptrdiff_t>(saaten));
-    // The drawn candidates are sorted; the walks' own are kept aside.
-    const std::size_t gezogen = kandidaten.size();
-    std::unordered_set<std::uint32_t> gegangen;
-    const auto neu = [&](std::uint32_t c) {
-      const auto ende = kandidaten.begin() + static_cast<std::ptrdiff_t>(gezogen);
-      return !std::binary_search(kandidaten.begin(), ende, c) && gegangen.insert(c).second;
-    };
-    std::vector<std::uint32_t> nahe;
-    for (std::size_t schritt = 0; schritt < kSchritte && !wege.empty(); ++schritt) {
-      const std::size_t ab = kandidaten.size();
-      std::vector<std::pair<std::size_t, std::size_t>> bereiche;  // per walk: its new codes
-      for (std::size_t w : wege) {
-        nahe.clear();
-        nachbarn(vorrat, vorrat.ziffern(kandidaten[w]), nahe);
-        const std::size_t von = kandidaten.size();
-        for (std::uint32_t c : nahe)
-          if (neu(c))
-            kandidaten.push_back(c);
-        bereiche.emplace_back(von, kandidaten.size());
-      }
-      if (kandidaten.size() == ab)
-        break;
-      if (!bewerte(ab)) {
-        ergebnis.abgebrochen = true;
-        return ergebnis;
-      }
-      std::vector<std::size_t> weiter;
-      for (std::size_t i = 0; i < wege.size(); ++i) {
-        std::size_t bester = wege[i];
-        for (std::size_t k = bereiche[i].first; k < bereiche[i].second; ++k)
-          if (besser(k, bester))
-            bester = k;
-        if (bester != wege[i])
-          weiter.push_back(bester);
-      }
-      wege = std::move(weiter);
-    }
-  }
-
-  std::vector<std::size_t> reihenfolge(kandidaten.size());
-  std::iota(reihenfolge.begin(), reihenfolge.end(), std::size_t{0});
-  const std::size_t vorne = gestichprobt ? std::min(kNachpruefen, reihenfolge.size()) : 1;
-  std::partial_sort(reihenfolge.begin(), reihenfolge.begin() + static_cast<std::ptrdiff_t>(vorne),
-                    reihenfolge.end(), besser);
-
-  if (gestichprobt) {
-    // Judged on a sample; the best few again against every remaining secret, whose codes
-    // are worked out piece by piece.
-    std::vector<Packcode> vorneCodes;
-    for (std::size_t i = 0; i < vorne; ++i)
-      vorneCodes.push_back(vorrat.code(kandidaten[reihenfolge[i]]));
-    std::vector<std::array<std::uint32_t, wertung::kSchluessel>> zaehler(vorne);
-    bool gestoppt = false;
-    loeser::jeStueck(vorrat, moegliche, [&](std::span<const std::uint32_t>, std::span<const Packcode> codes) {
-      gestoppt = gestoppt || stopp.stop_requested();
-      if (gestoppt)
-        return;
-      for (std::size_t i = 0; i < vorne; ++i)
-        wertung::zaehle(vorneCodes[i], codes.data(), codes.size(), zaehler[i].data());
-    });
-    if (gestoppt) {
-      ergebnis.abgebrochen = true;
-      return ergebnis;
-    }
-    for (std::size_t i = 0; i < vorne; ++i) {
-      const std::uint32_t k = kandidaten[reihenfolge[i]];
-      werte[reihenfolge[i]] = streuung(zaehler[i].data()) - (moeglich(k) ? kTrefferBonus : 0.0);
-    }
-    std::sort(reihenfolge.begin(), reihenfolge.begin() + static_cast<std::ptrdiff_t>(vorne), besser);
-  }
-  if (optionen.fortschritt)
-    optionen.fortschritt(1000);
-  ergebnis.tipp = vorrat.ziffern(kandidaten[reihenfolge.front()]);
   return ergebnis;
 }
 
