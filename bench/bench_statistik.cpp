@@ -153,7 +153,8 @@ void BM_Statistik(benchmark::State& state)
   const QString& datei = statistikMit(static_cast<int>(state.range(0)));
   QMainWindow haupt;
   haupt.show();
-  QTest::qWaitForWindowExposed(&haupt);
+  if (!QTest::qWaitForWindowExposed(&haupt))
+    return state.SkipWithError("Das Hauptfenster erscheint nicht.");
   double fensterMs = 0, gehaltenMs = 0;
   for (auto _ : state) {
     Stumm frage;
@@ -164,7 +165,8 @@ void BM_Statistik(benchmark::State& state)
     QElapsedTimer uhr;
     auto herz = std::make_unique<Herzschlag>();
     frage.beimDialog = [&](QDialog& dlg) {
-      QTest::qWaitForWindowExposed(&dlg);
+      if (!QTest::qWaitForWindowExposed(&dlg))
+        state.SkipWithError("Das Fenster erscheint nicht.");
       gezeigt = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
       warteMitSchleife([&] { return !static_cast<Tdlg_statistik&>(dlg).liest(); }, 60000);
       werte = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
@@ -191,7 +193,8 @@ void BM_Rueckblick(benchmark::State& state)
   const QString& datei = statistikMit(100000);
   QMainWindow haupt;
   haupt.show();
-  QTest::qWaitForWindowExposed(&haupt);
+  if (!QTest::qWaitForWindowExposed(&haupt))
+    return state.SkipWithError("Das Hauptfenster erscheint nicht.");
   double gehaltenMs = 0;
   for (auto _ : state) {
     Stumm frage;
@@ -202,7 +205,8 @@ void BM_Rueckblick(benchmark::State& state)
     QElapsedTimer uhr;
     auto herz = std::make_unique<Herzschlag>();
     frage.beimDialog = [&](QDialog& dlg) {
-      QTest::qWaitForWindowExposed(&dlg);
+      if (!QTest::qWaitForWindowExposed(&dlg))
+        state.SkipWithError("Das Fenster erscheint nicht.");
       gezeigt = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
       gehaltenMs += herz->laengsteMs();
       dlg.reject();

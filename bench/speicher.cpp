@@ -103,9 +103,9 @@ void oeffneUndSchliesse(Tfrm_main& fenster, Spieler& spieler, const char* befehl
   };
   if (auto* aktion = fenster.findChild<QAction*>(QLatin1String(befehl)))
     aktion->trigger();
-  QTest::qWaitFor([&] { return gesehen; }, 10000);
+  const bool rechtzeitig = QTest::qWaitFor([&] { return gesehen; }, 10000);
   spieler.beimDialog = {};
-  if (!gesehen)
+  if (!rechtzeitig)
     std::fprintf(stderr, "%s hat nichts gezeigt.\n", befehl);
 }
 

@@ -193,6 +193,22 @@ void Ziffernkachel::mouseMoveEvent(QMouseEvent* ereignis)
   Q_EMIT ziehen(this);
 }
 
+// The design's pixel table, drawn larger by one factor when the UI font needs more room
+// than the design gave its texts: the buttons' captions, the fields' digits and the last
+// rows beside the tiles.
+double Tdlg_spiel::grundFaktor(const QFont& schrift)
+{
+  const QFontMetrics fm(schrift);
+  double faktor = std::max({1.0, (fm.height() + 6.0) / 22.0,
+                      (fm.horizontalAdvance(QStringLiteral("Spiel 14:  000000   gut 0  richtig 0")) + 4.0) / 226.0,
+                      5.0 * fm.lineSpacing() / 92.0});
+  // Each button's caption (with the help button's icon) and a little room on either side.
+  const std::pair<const char*, int> knoepfe[] = {{"OK", 75}, {"Abbrechen", 81}, {"Hilfe", 75 - 20}, {"Reset", 81}};
+  for (const auto& [text, breite] : knoepfe)
+    faktor = std::max(faktor, (fm.horizontalAdvance(QString::fromLatin1(text)) + 12.0) / breite);
+  return faktor;
+}
+
 Tdlg_spiel::Tdlg_spiel(QWidget* eltern)
     : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       ziehe([](QDrag& drag) { return drag.exec(Qt::MoveAction); })
@@ -200,27 +216,29 @@ Tdlg_spiel::Tdlg_spiel(QWidget* eltern)
   setObjectName(QStringLiteral("dlg_spiel"));
   setWindowTitle(QStringLiteral("Spiel eingeben"));
   setzeHilfe(this, Hilfethema::spiel);
-  // The design's pixel table, drawn larger by one factor when the UI font needs more room
-  // than the design gave its texts: the buttons' captions, the fields' digits and the last
-  // rows beside the tiles.
-  const QFontMetrics fm(font());
-  faktor_ = std::max({1.0, (fm.height() + 6.0) / 22.0,
-                      (fm.horizontalAdvance(QStringLiteral("Spiel 14:  000000   gut 0  richtig 0")) + 4.0) / 226.0,
-                      5.0 * fm.lineSpacing() / 92.0});
-  // Each button's caption (with the help button's icon) and a little room on either side.
-  const std::pair<const char*, int> knoepfe[] = {{"OK", 75}, {"Abbrechen", 81}, {"Hilfe", 75 - 20}, {"Reset", 81}};
-  for (const auto& [text, breite] : knoepfe)
-    faktor_ = std::max(faktor_, (fm.horizontalAdvance(QString::fromLatin1(text)) + 12.0) / breite);
+  faktor_ = grundFaktor(font());
   setFixedSize(px(567), px(290));
   setAcceptDrops(true);
+  baueFelder();
+  baueKacheln();
+  baueKnoepfe();
+  baueTexte();
+  setTabOrder(spe_zahl[5], btn_ok);
+  setTabOrder(btn_ok, btn_cancel);
+  setTabOrder(btn_cancel, btm_help);
+  setTabOrder(btm_help, btn_reset);
+}
 
+// The six entry fields in their group box; each passes the keyboard on by itself.
+void Tdlg_spiel::baueFelder()
+{
   grb_spiel = new QGroupBox(QStringLiteral("Ziffern"), this);
   grb_spiel->setObjectName(QStringLiteral("grb_spiel"));
-  grb_spiel->setGeometry(px(132), px(8), px(283), px(73));
+  grb_spiel->setGeometry(rechteck(132, 8, 283, 73));
   for (int i = 0; i < kf::kZiffernMax; ++i) {
     auto* feld = new Ziffernfeld(grb_spiel);
     feld->setObjectName(QStringLiteral("spe_zahl_%1").arg(i));
-    feld->setGeometry(px(kFeldLinks[i]), px(32), px(30), px(22));
+    feld->setGeometry(rechteck(kFeldLinks[i], 32, 30, 22));
     setzeHinweis(feld, QStringLiteral("Ziffer %1 |Ziffer %1 eingeben").arg(i + 1));
     feld->setAccessibleName(QStringLiteral("Ziffer %1").arg(i + 1));
     feld->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
@@ -237,7 +255,11 @@ Tdlg_spiel::Tdlg_spiel(QWidget* eltern)
             [this, i](const QString& kachelName, QPoint wo) { ablegenAufFeld(i, kachelName, wo); });
     spe_zahl[static_cast<std::size_t>(i)] = feld;
   }
+}
 
+// The 30 tiles, three of each digit, each at home where the design puts it.
+void Tdlg_spiel::baueKacheln()
+{
   for (int reihe = 0; reihe < 3; ++reihe) {
     for (int ziffer = 0; ziffer < 10; ++ziffer) {
       auto* k = new Ziffernkachel(ziffer, this, faktor_);
@@ -250,8 +272,11 @@ Tdlg_spiel::Tdlg_spiel(QWidget* eltern)
       kacheln[static_cast<std::size_t>(reihe * 10 + ziffer)] = k;
     }
   }
+}
 
-  const auto rechteck = [this](int x, int y, int b, int h) { return QRect(px(x), px(y), px(b), px(h)); };
+// OK, Abbrechen and Hilfe under the tiles, Reset beside the fields.
+void Tdlg_spiel::baueKnoepfe()
+{
   const Knoepfe k = erzeugeKnoepfe(this, rechteck(142, 248, 75, 25), rechteck(223, 248, 81, 25), rechteck(310, 248, 75, 25),
                                    QStringLiteral("btm_help"), [this] { Q_EMIT hilfeAngefordert(Hilfethema::spiel); });
   btn_ok = k.ok;
@@ -263,7 +288,11 @@ Tdlg_spiel::Tdlg_spiel(QWidget* eltern)
   btn_reset->setGeometry(rechteck(432, 8, 81, 25));
   btn_reset->setAutoDefault(true);
   connect(btn_reset, &QPushButton::clicked, this, &Tdlg_spiel::btn_resetClick);
+}
 
+// The texts between and beside the tiles.
+void Tdlg_spiel::baueTexte()
+{
   // Between the group box and the tiles. Tiles are dropped through it and drawn over it.
   lbl_urteil = new QLabel(this);
   lbl_urteil->setObjectName(QStringLiteral("lbl_urteil"));
@@ -283,11 +312,6 @@ Tdlg_spiel::Tdlg_spiel(QWidget* eltern)
   lbl_letzte_->setAccessibleName(QStringLiteral("Letzte Zeilen"));
   lbl_letzte_->setAttribute(Qt::WA_TransparentForMouseEvents);
   lbl_letzte_->lower();
-
-  setTabOrder(spe_zahl[5], btn_ok);
-  setTabOrder(btn_ok, btn_cancel);
-  setTabOrder(btn_cancel, btm_help);
-  setTabOrder(btm_help, btn_reset);
 }
 
 Tdlg_spiel::~Tdlg_spiel()

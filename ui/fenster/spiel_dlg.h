@@ -127,6 +127,11 @@ protected:
 
 private:
   bool nimmtAufFlaecheAn(QPoint wo) const;
+  static double grundFaktor(const QFont& schrift);
+  void baueFelder();
+  void baueKacheln();
+  void baueKnoepfe();
+  void baueTexte();
   void starteZiehen(Ziffernkachel* kachel);
   void ablegenAufFeld(int feld, const QString& kachelName, QPoint wo);
   void naechstesFeld(int feld);
@@ -138,6 +143,7 @@ private:
 
   // The design's pixels at the dialog's factor (1 unless the UI font needs more room).
   int px(double wert) const { return static_cast<int>(wert * faktor_ + 0.5); }
+  QRect rechteck(int x, int y, int b, int h) const { return {px(x), px(y), px(b), px(h)}; }
 
   double faktor_ = 1.0;
   std::function<QString(const kf::Ziffern&)> urteil_;

@@ -87,15 +87,37 @@ Tdlg_statistik::Tdlg_statistik(kf::statistik::Speicher& speicher, Fensterrueckfr
   setWindowTitle(QStringLiteral("Statistik"));
   setzeHilfe(this, Hilfethema::spiel);
 
+  baueSpielart(optionen);
+  baueWerte();
+  diagramm_ = new Verteilungsdiagramm(this);
+  leer_ = new QLabel(this);
+  leer_->setObjectName(QStringLiteral("lbl_leer"));
+  leer_->setTextFormat(Qt::PlainText);
+  tag_ = new QLabel(this);
+  tag_->setObjectName(QStringLiteral("lbl_tagesspiel"));
+  tag_->setTextFormat(Qt::PlainText);
+  tag_->setWordWrap(true);
+  baueSpiele();
+  ordneAn(baueKnoepfe());
+  resize(960, 720);
+  lade();
+}
+
+// The group of games shown: the setup on the board at first.
+void Tdlg_statistik::baueSpielart(const kf::Optionen& optionen)
+{
   spielart_ = new QComboBox(this);
   spielart_->setObjectName(QStringLiteral("cmb_spielart"));
   const auto alle = spielarten();
   for (const kf::Optionen& a : alle)
     spielart_->addItem(kf::statistik::optionenText(a));
   spielart_->setCurrentIndex(static_cast<int>(std::find(alle.begin(), alle.end(), optionen.ohneUhr()) - alle.begin()) % 8);
-  auto* spielartText = new QLabel(QStringLiteral("Spiel&art:"), this);
-  spielartText->setBuddy(spielart_);
+  connect(spielart_, &QComboBox::currentIndexChanged, this, [this] { lade(); });
+}
 
+// The figures, without help and with it side by side.
+void Tdlg_statistik::baueWerte()
+{
   werte_ = new QTableWidget(static_cast<int>(kMasse.size()), 2, this);
   werte_->setObjectName(QStringLiteral("tab_werte"));
   werte_->setHorizontalHeaderLabels({QStringLiteral("Ohne Hilfe"), QStringLiteral("Mit Hilfe")});
@@ -113,13 +135,11 @@ Tdlg_statistik::Tdlg_statistik(kf::statistik::Speicher& speicher, Fensterrueckfr
   werte_->setMinimumWidth(340);
   // One stop for Tab: the arrows walk the cells, Tab goes on to the next part of the window.
   werte_->setTabKeyNavigation(false);
+}
 
-  diagramm_ = new Verteilungsdiagramm(this);
-
-  leer_ = new QLabel(this);
-  leer_->setObjectName(QStringLiteral("lbl_leer"));
-  leer_->setTextFormat(Qt::PlainText);
-
+// The last games, one row each; Enter or a double click opens a game's review.
+void Tdlg_statistik::baueSpiele()
+{
   spiele_ = new QTableWidget(0, 6, this);
   spiele_->setObjectName(QStringLiteral("tab_spiele"));
   spiele_->setHorizontalHeaderLabels({QStringLiteral("Datum"), QStringLiteral("Spielart"), QStringLiteral("Ergebnis"),
@@ -133,66 +153,73 @@ Tdlg_statistik::Tdlg_statistik(kf::statistik::Speicher& speicher, Fensterrueckfr
   spiele_->setTabKeyNavigation(false);
   spiele_->installEventFilter(this);
   spiele_->setToolTip(QStringLiteral("Doppelklick oder Eingabetaste öffnet den Rückblick auf das Spiel"));
+  connect(spiele_, &QTableWidget::cellDoubleClicked, this, [this](int zeile, int) { zeigeRueckblick(zeile); });
+}
 
+Tdlg_statistik::Knoepfe Tdlg_statistik::baueKnoepfe()
+{
+  Knoepfe k;
   rueckblick_ = new QPushButton(QStringLiteral("&Rückblick..."), this);
   rueckblick_->setObjectName(QStringLiteral("btn_rueckblick"));
-  auto* exportKnopf = new QPushButton(QStringLiteral("Als &CSV exportieren..."), this);
-  exportKnopf->setObjectName(QStringLiteral("btn_export"));
-  auto* zurueck = new QPushButton(QStringLiteral("Statistik &zurücksetzen..."), this);
-  zurueck->setObjectName(QStringLiteral("btn_zuruecksetzen"));
-  auto* schliessen = new QPushButton(QStringLiteral("&Schließen"), this);
-  schliessen->setObjectName(QStringLiteral("btn_schliessen"));
+  k.exportieren = new QPushButton(QStringLiteral("Als &CSV exportieren..."), this);
+  k.exportieren->setObjectName(QStringLiteral("btn_export"));
+  k.zuruecksetzen = new QPushButton(QStringLiteral("Statistik &zurücksetzen..."), this);
+  k.zuruecksetzen->setObjectName(QStringLiteral("btn_zuruecksetzen"));
+  k.schliessen = new QPushButton(QStringLiteral("&Schließen"), this);
+  k.schliessen->setObjectName(QStringLiteral("btn_schliessen"));
   // Enter closes the window; it never deletes anything.
-  schliessen->setDefault(true);
-  connect(schliessen, &QPushButton::clicked, this, &QDialog::reject);
-  // The buttons in a row of our own: a button box would tie them into a Tab circle of
-  // their own, out of which Tab never comes back to the top of the window.
-  auto* knoepfe = new QHBoxLayout;
-  knoepfe->addWidget(zurueck);
-  knoepfe->addStretch(1);
-  for (QPushButton* k : {rueckblick_, exportKnopf, schliessen})
-    knoepfe->addWidget(k);
+  k.schliessen->setDefault(true);
 
+  connect(k.schliessen, &QPushButton::clicked, this, &QDialog::reject);
+  connect(spiele_, &QTableWidget::itemSelectionChanged, this,
+          [this] { rueckblick_->setEnabled(!spiele_->selectedItems().isEmpty()); });
+  connect(rueckblick_, &QPushButton::clicked, this, [this] { zeigeRueckblick(spiele_->currentRow()); });
+  connect(k.exportieren, &QPushButton::clicked, this, [this] { exportiere(); });
+  connect(k.zuruecksetzen, &QPushButton::clicked, this, [this] { setzeZurueck(); });
+  return k;
+}
+
+// The group on top, the figures beside the chart, the last games, the buttons; Tab walks
+// the window from top to bottom, then the buttons from left to right.
+void Tdlg_statistik::ordneAn(const Knoepfe& k)
+{
+  auto* spielartText = new QLabel(QStringLiteral("Spiel&art:"), this);
+  spielartText->setBuddy(spielart_);
   auto* oben = new QHBoxLayout;
   oben->addWidget(spielartText);
   oben->addWidget(spielart_);
   oben->addStretch(1);
-  auto* mitte = new QHBoxLayout;
+
   auto* links = new QVBoxLayout;
   links->addWidget(werte_);
-  tag_ = new QLabel(this);
-  tag_->setObjectName(QStringLiteral("lbl_tagesspiel"));
-  tag_->setTextFormat(Qt::PlainText);
-  tag_->setWordWrap(true);
   links->addWidget(tag_);
   links->addStretch(1);
+  auto* mitte = new QHBoxLayout;
   mitte->addLayout(links);
   mitte->addWidget(diagramm_, 1);
+
+  // The buttons in a row of our own: a button box would tie them into a Tab circle of
+  // their own, out of which Tab never comes back to the top of the window.
+  auto* knoepfe = new QHBoxLayout;
+  knoepfe->addWidget(k.zuruecksetzen);
+  knoepfe->addStretch(1);
+  for (QPushButton* knopf : {rueckblick_, k.exportieren, k.schliessen})
+    knoepfe->addWidget(knopf);
+
+  auto* letzteText = new QLabel(QStringLiteral("&Letzte Spiele:"), this);
+  letzteText->setBuddy(spiele_);
   auto* spalte = new QVBoxLayout(this);
   spalte->addLayout(oben);
   spalte->addLayout(mitte, 3);
   spalte->addWidget(leer_);
-  auto* letzteText = new QLabel(QStringLiteral("&Letzte Spiele:"), this);
-  letzteText->setBuddy(spiele_);
   spalte->addWidget(letzteText);
   spalte->addWidget(spiele_, 2);
   spalte->addLayout(knoepfe);
-  resize(960, 720);
 
-  // Tab walks the window from top to bottom, then the buttons from left to right.
-  QWidget* reihe[] = {spielart_, werte_, spiele_, zurueck, rueckblick_, exportKnopf, schliessen};
+  QWidget* reihe[] = {spielart_, werte_, spiele_, k.zuruecksetzen, rueckblick_, k.exportieren, k.schliessen};
   for (std::size_t i = 0; i + 1 < std::size(reihe); ++i)
     setTabOrder(reihe[i], reihe[i + 1]);
   spielart_->setFocus(Qt::OtherFocusReason);
-
-  connect(spielart_, &QComboBox::currentIndexChanged, this, [this] { lade(); });
-  connect(spiele_, &QTableWidget::cellDoubleClicked, this, [this](int zeile, int) { zeigeRueckblick(zeile); });
-  connect(spiele_, &QTableWidget::itemSelectionChanged, this,
-          [this] { rueckblick_->setEnabled(!spiele_->selectedItems().isEmpty()); });
-  connect(rueckblick_, &QPushButton::clicked, this, [this] { zeigeRueckblick(spiele_->currentRow()); });
-  connect(exportKnopf, &QPushButton::clicked, this, [this] { exportiere(); });
-  connect(zurueck, &QPushButton::clicked, this, [this] { setzeZurueck(); });
-  lade();
 }
 
 bool Tdlg_statistik::eventFilter(QObject* objekt, QEvent* ereignis)

@@ -80,6 +80,17 @@ private:
     kf::statistik::Stoerung hinweis;  // a file set aside on the way
   };
   static Gelesen lies(const QString& datei, const kf::Optionen& gruppe, const QDate& heute);
+  // The window's parts, built once.
+  struct Knoepfe {
+    QPushButton* zuruecksetzen = nullptr;
+    QPushButton* exportieren = nullptr;
+    QPushButton* schliessen = nullptr;
+  };
+  void baueSpielart(const kf::Optionen& optionen);
+  void baueWerte();
+  void baueSpiele();
+  Knoepfe baueKnoepfe();
+  void ordneAn(const Knoepfe& knoepfe);
   void lade();
   void zeige(const Gelesen& g);
   void zeigeWerte(const kf::statistik::Uebersicht& u);
