@@ -18,7 +18,7 @@ packages=(
   xvfb xauth fonts-dejavu-core desktop-file-utils appstream dpkg-dev file
   # the screen-reader test: a private D-Bus session, the AT-SPI bus and its Python client,
   # a window manager and a key sender for the real program under Xvfb
-  dbus at-spi2-core python3-pyatspi openbox xdotool
+  dbus at-spi2-core python3 python3-pyatspi openbox xdotool
   # package checks: lintian, licences (REUSE), manual pages
   lintian reuse man-db
   # the screenshots in docs/, taken from the real program under Xvfb (import)
