@@ -126,7 +126,7 @@ void pruefeEintrag(const Eintrag& e, bool rueckblick = true)
       std::abort();
   for (const kf::Rateversuch& z : e.zeilen)
     for (int i = 0; i < e.optionen.ziffern; ++i)
-      if (z.tipp[static_cast<std::size_t>(i)] > 9)
+      if (z.ziffern[static_cast<std::size_t>(i)] > 9)
         std::abort();
   if (!rueckblick)
     return;

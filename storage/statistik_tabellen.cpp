@@ -264,7 +264,7 @@ void Speicher::schreibeSummen(QSqlQuery& q, Zusammenfassung& z, qint64 aenderung
     const auto& versuch = it->second;
     if (!q.prepare(QStringLiteral("INSERT OR REPLACE INTO summe_tag VALUES (?,?,?,?,?,?,?)")))
       wirf(q.lastError(), QStringLiteral("geschrieben"));
-    const QVariant nichts(QMetaType(QMetaType::LongLong));
+    const QVariant nichts{QMetaType(QMetaType::LongLong)};
     for (const QVariant& wert :
          {QVariant(std::get<0>(schluessel)), QVariant(int(std::get<1>(schluessel))),
           QVariant(std::get<2>(schluessel).toString(Qt::ISODate)), versuch ? QVariant(int(versuch->ergebnis)) : nichts,
