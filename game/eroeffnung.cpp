@@ -7,25 +7,11 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <deque>
 #include <mutex>
+#include <utility>
 
 namespace kf {
-
-// The books' texts, generated from game/buch/ at build time.
-extern const std::string_view kBuch4Ohne;
-extern const std::string_view kBuch4Doppelt;
-extern const std::string_view kBuch6Ohne;
-extern const std::string_view kBuch6Doppelt;
-extern const std::string_view kBuch4Doppelt0012;
-extern const std::string_view kBuch4Doppelt0011;
-extern const std::string_view kBuch4Doppelt0000;
-extern const std::string_view kBuch4Ohne1123;
-extern const std::string_view kBuch4Ohne1122;
-extern const std::string_view kBuch4Ohne0000;
-extern const std::string_view kBuch6Ohne112233;
-extern const std::string_view kBuch6Doppelt012345;
-extern const std::string_view kBuch6Ohne111222;
-extern const std::string_view kBuch6Doppelt111222;
 
 namespace {
 
@@ -178,35 +164,84 @@ namespace {
 // Each book is read when its setup first asks for it: a program that plays one setup
 // never holds the others.
 struct Buch {
+  explicit Buch(const EingebautesBuch& b) : ziffern(b.ziffern), doppelt(b.doppelt), neben(!b.ersterZug.empty()), text(b.text) {}
+
   int ziffern;
   bool doppelt;
   bool neben;  // for a first guess of the player's own
-  const std::string_view* text;
+  std::string_view text;
   std::once_flag einmal;
   std::optional<Eroeffnungsbuch> gelesen;
 
   const Eroeffnungsbuch* lies()
   {
-    std::call_once(einmal, [this] { gelesen = Eroeffnungsbuch::lies(*text, {ziffern, doppelt}); });
+    std::call_once(einmal, [this] { gelesen = Eroeffnungsbuch::lies(text, {ziffern, doppelt}); });
     return gelesen && gelesen->stellen() > 0 ? &*gelesen : nullptr;
   }
 };
 
-std::span<Buch> buecher()
+std::deque<Buch>& buecher()
 {
-  static Buch alle[] = {
-      {4, false, false, &kBuch4Ohne, {}, {}},       {4, true, false, &kBuch4Doppelt, {}, {}},
-      {6, false, false, &kBuch6Ohne, {}, {}},       {6, true, false, &kBuch6Doppelt, {}, {}},
-      {4, true, true, &kBuch4Doppelt0012, {}, {}}, {4, true, true, &kBuch4Doppelt0011, {}, {}},
-      {4, true, true, &kBuch4Doppelt0000, {}, {}},  {4, false, true, &kBuch4Ohne1123, {}, {}},
-      {4, false, true, &kBuch4Ohne1122, {}, {}},    {4, false, true, &kBuch4Ohne0000, {}, {}},
-      {6, false, true, &kBuch6Ohne112233, {}, {}},  {6, true, true, &kBuch6Doppelt012345, {}, {}},
-      {6, false, true, &kBuch6Ohne111222, {}, {}},  {6, true, true, &kBuch6Doppelt111222, {}, {}},
-  };
+  static std::deque<Buch> alle = [] {
+    std::deque<Buch> liste;
+    for (const EingebautesBuch& b : eingebauteBuecher())
+      liste.emplace_back(b);
+    return liste;
+  }();
   return alle;
 }
 
+constexpr std::string_view kKopf = "# Eröffnungsbuch von Knobelfux: ";
+
 }  // namespace
+
+std::string kopfzeile(const Buchkopf& kopf)
+{
+  std::string zeile = std::string(kKopf) + std::to_string(kopf.aufbau.ziffern) + " Ziffern, "
+                      + (kopf.aufbau.doppelt ? "doppelte erlaubt" : "keine doppelten");
+  if (!kopf.ersterZug.empty())
+    zeile += ", nach dem ersten Zug " + kopf.ersterZug;
+  return zeile;
+}
+
+std::optional<Buchkopf> liesKopfzeile(std::string_view zeile)
+{
+  if (!zeile.starts_with(kKopf))
+    return std::nullopt;
+  zeile.remove_prefix(kKopf.size());
+  Buchkopf kopf;
+  const auto [ende, fehler] = std::from_chars(zeile.data(), zeile.data() + zeile.size(), kopf.aufbau.ziffern);
+  if (fehler != std::errc{} || (kopf.aufbau.ziffern != 4 && kopf.aufbau.ziffern != kZiffernMax))
+    return std::nullopt;
+  zeile.remove_prefix(static_cast<std::size_t>(ende - zeile.data()));
+  for (const auto& [text, doppelt] : {std::pair{" Ziffern, doppelte erlaubt", true}, std::pair{" Ziffern, keine doppelten", false}})
+    if (zeile.starts_with(text)) {
+      kopf.aufbau.doppelt = doppelt;
+      zeile.remove_prefix(std::string_view(text).size());
+      if (zeile.empty())
+        return kopf;
+      constexpr std::string_view kErster = ", nach dem ersten Zug ";
+      if (!zeile.starts_with(kErster) || zeile.size() != kErster.size() + static_cast<std::size_t>(kopf.aufbau.ziffern))
+        return std::nullopt;
+      kopf.ersterZug = std::string(zeile.substr(kErster.size()));
+      if (!std::all_of(kopf.ersterZug.begin(), kopf.ersterZug.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+      return kopf;
+    }
+  return std::nullopt;
+}
+
+Buchkopf kopfFuer(Aufbau aufbau, const Ziffern& erster)
+{
+  const auto n = static_cast<std::size_t>(aufbau.ziffern);
+  std::string text;
+  for (std::size_t i = 0; i < n; ++i)
+    text += static_cast<char>('0' + erster[i]);
+  const Eroeffnungsbuch* eigenes = eroeffnungsbuch(aufbau);
+  const auto eroeffnet = eigenes != nullptr ? eigenes->tipp({}) : std::nullopt;
+  const bool neben = eroeffnet && !std::equal(erster.begin(), erster.begin() + aufbau.ziffern, eroeffnet->begin());
+  return {aufbau, neben ? text : std::string()};
+}
 
 const Eroeffnungsbuch* eroeffnungsbuch(Aufbau aufbau)
 {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -61,6 +62,34 @@ private:
   std::vector<Pfad> pfade_;
   std::vector<std::uint32_t> tipps_;
 };
+
+// What a book file's first line names: its setup, and for a book that answers only after a
+// player's own first guess (a Nebenbuch) that guess.
+//   # Eröffnungsbuch von Knobelfux: 4 Ziffern, keine doppelten
+//   # Eröffnungsbuch von Knobelfux: 4 Ziffern, keine doppelten, nach dem ersten Zug 1123
+// The build reads it from every file of game/buch/ (cmake/KnobelfuxBuch.cmake), so a new
+// book is one new file.
+struct Buchkopf {
+  Aufbau aufbau;
+  std::string ersterZug;  // empty: the setup's own book, which opens the game
+  friend bool operator==(const Buchkopf&, const Buchkopf&) = default;
+};
+std::string kopfzeile(const Buchkopf& kopf);
+std::optional<Buchkopf> liesKopfzeile(std::string_view zeile);
+// The first line for a book a tool made with this first guess: the setup's own book when the
+// guess is the one the built-in book opens with (or the setup has none), else a Nebenbuch.
+Buchkopf kopfFuer(Aufbau aufbau, const Ziffern& erster);
+
+// A book built into the program: the file it came from, what its first line names, its text.
+struct EingebautesBuch {
+  std::string_view datei;
+  int ziffern;
+  bool doppelt;
+  std::string_view ersterZug;
+  std::string_view text;
+};
+// Every book of game/buch/, in the order of their file names (generated at build time).
+std::span<const EingebautesBuch> eingebauteBuecher();
 
 // The built-in book of a setup, if it has one.
 const Eroeffnungsbuch* eroeffnungsbuch(Aufbau aufbau);

@@ -344,6 +344,14 @@ std::string code(const kf::Vorrat& vorrat, std::uint32_t index)
   return text(vorrat.ziffern(index), vorrat.aufbau().ziffern);
 }
 
+kf::Ziffern ziffernVon(const std::string& text)
+{
+  kf::Ziffern z{};
+  for (std::size_t i = 0; i < text.size() && i < z.size(); ++i)
+    z[i] = static_cast<std::uint32_t>(text[i] - '0');
+  return z;
+}
+
 struct Zeile {
   std::string pfad;
   std::string tipp;
@@ -357,8 +365,7 @@ void schreibeBuch(const kf::Vorrat& vorrat, const char* aufruf, double sekunden,
 {
   const kf::Aufbau aufbau = vorrat.aufbau();
   const double mittel = static_cast<double>(summe) / static_cast<double>(vorrat.groesse());
-  std::printf("# Eröffnungsbuch von Knobelfux: %d Ziffern, %s\n", aufbau.ziffern,
-              aufbau.doppelt ? "doppelte erlaubt" : "keine doppelten");
+  std::printf("%s\n", kf::kopfzeile(kf::kopfFuer(aufbau, ziffernVon(erster))).c_str());
   std::printf("# Gemacht mit: knobelfux_buch %s (%.0f s)\n", aufruf, sekunden);
   std::printf("# Summe %zu über %zu Geheimzahlen, Mittel %.4f%s\n", summe, vorrat.groesse(), mittel, zusatz.c_str());
   std::printf("# Jede Zeile: die Bewertungen bisher (gut, richtig je Zeile, durch Punkte getrennt;\n"
@@ -448,8 +455,7 @@ int exakt(const kf::Vorrat& vorrat, const kf::Ziffern& erster, Grenzen grenzen, 
   }
   const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
 
-  std::printf("# Eröffnungsbuch von Knobelfux: %d Ziffern, %s\n", aufbau.ziffern,
-              aufbau.doppelt ? "doppelte erlaubt" : "keine doppelten");
+  std::printf("%s\n", kf::kopfzeile(kf::kopfFuer(aufbau, vorrat.ziffern(ersterIndex))).c_str());
   std::printf("# Gemacht mit: knobelfux_buch %s (%.0f s)\n", aufruf, sekunden);
   std::printf("# Summe %zu über %zu Geheimzahlen, Mittel %.4f\n", summe, spiele,
               static_cast<double>(summe) / static_cast<double>(spiele));

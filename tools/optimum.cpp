@@ -97,8 +97,7 @@ void schreibeBuch(const Codetafel& tafel, const Aufruf& aufruf, Index erster, co
   }
   std::sort(zeilen.begin(), zeilen.end());
   const kf::Aufbau aufbau = aufruf.aufbau;
-  std::printf("# Eröffnungsbuch von Knobelfux: %d Ziffern, %s\n", aufbau.ziffern,
-              aufbau.doppelt ? "doppelte erlaubt" : "keine doppelten");
+  std::printf("%s\n", kf::kopfzeile(kf::kopfFuer(aufbau, tafel.ziffern(erster))).c_str());
   std::printf("# Gemacht mit: knobelfux_optimum %s (Suche %.0f s)\n", aufruf.text.c_str(), sekunden);
   std::printf("# Summe %zu über %zu Geheimzahlen, Mittel %.4f\n", summe, alle.size(),
               static_cast<double>(summe) / static_cast<double>(alle.size()));

@@ -84,7 +84,7 @@ def main():
     oben = {e for e in os.listdir(wurzel) if e not in ("build", ".git")}
     dokumente = ["README.md", "NEWS"] + sorted(
         os.path.join("docs", d) for d in os.listdir(os.path.join(wurzel, "docs")) if d.endswith(".md"))
-    dokumente += ["tools/optimum/README.md"] if os.path.exists(os.path.join(wurzel, "tools/optimum/README.md")) else []
+    dokumente += [d for d in ("tools/optimum/README.md", "game/buch/README.md") if os.path.exists(os.path.join(wurzel, d))]
     texte = quellen(wurzel)
     pfade = alle_dateien(wurzel)
     fehler = []

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <numeric>
 #include <random>
@@ -107,17 +110,24 @@ TEST(Eroeffnungsbuch, ARenamedOpeningPlaysAsTheBook)
     for (const kf::Eroeffnungsbuch* buch : buecher)
       EXPECT_NE(kf::buchTipp(aufbau, {}), buch->tipp({}));
   }
+  // The book that opens with this guess.
+  const auto buchMit = [](Aufbau aufbau, const char* erster) -> const kf::Eroeffnungsbuch* {
+    for (const kf::Eroeffnungsbuch* buch : kf::nebenbuecher(aufbau))
+      if (buch->tipp({}) == z(erster))
+        return buch;
+    return nullptr;
+  };
   const struct {
     Aufbau aufbau;
     const char* erster;
     const kf::Eroeffnungsbuch* buch;
   } faelle[] = {{{4, false}, "1234", kf::eroeffnungsbuch({4, false})},
-                {{4, true}, "1123", neben[0]},
-                {{4, true}, "1122", neben[1]},
-                {{4, true}, "5555", neben[2]},
-                {{4, false}, "2234", nebenOhne[0]},
-                {{4, false}, "3344", nebenOhne[1]},
-                {{4, false}, "0000", nebenOhne[2]}};
+                {{4, true}, "1123", buchMit({4, true}, "0012")},
+                {{4, true}, "1122", buchMit({4, true}, "0011")},
+                {{4, true}, "5555", buchMit({4, true}, "0000")},
+                {{4, false}, "2234", buchMit({4, false}, "1123")},
+                {{4, false}, "3344", buchMit({4, false}, "1122")},
+                {{4, false}, "0000", buchMit({4, false}, "0000")}};
   for (const auto& fall : faelle) {
     const kf::Vorrat& vorrat = kf::Vorrat::von(fall.aufbau);
     std::vector<std::uint32_t> alle(vorrat.groesse());
@@ -139,7 +149,7 @@ TEST(Eroeffnungsbuch, ARenamedOpeningPlaysAsTheBook)
       spiele += bewertung.second == 4 ? teil.size() : d.spiele;
     }
     EXPECT_EQ(spiele, vorrat.groesse()) << fall.erster;
-    ASSERT_TRUE(fall.buch->summe());
+    ASSERT_TRUE(fall.buch && fall.buch->summe()) << fall.erster;
     EXPECT_EQ(zuege, *fall.buch->summe()) << fall.erster;
   }
 }
@@ -216,6 +226,54 @@ TEST(Eroeffnungsbuch, SixDigitSampleEndsOnTheBoard)
     ASSERT_TRUE(buch->summe());
     EXPECT_LT(d.mittel(), static_cast<double>(*buch->summe()) / static_cast<double>(vorrat.groesse()) + 0.2);
   }
+}
+
+// A book is one file of game/buch/: its first line says what it is, and the build takes in
+// every file with the role that line names.
+TEST(Eroeffnungsbuch, EveryFileOfTheFolderIsBuiltInAsItsFirstLineSays)
+{
+  std::map<std::string, std::string> dateien;
+  for (const auto& eintrag : std::filesystem::directory_iterator(KNOBELFUX_BUCHORDNER))
+    if (eintrag.path().extension() == ".txt") {
+      std::ifstream ein(eintrag.path(), std::ios::binary);
+      dateien[eintrag.path().filename().string()] = std::string(std::istreambuf_iterator<char>(ein), {});
+    }
+  ASSERT_FALSE(dateien.empty());
+  const auto eingebaut = kf::eingebauteBuecher();
+  ASSERT_EQ(eingebaut.size(), dateien.size());
+  std::map<std::pair<int, bool>, int> eigene;
+  for (const kf::EingebautesBuch& b : eingebaut) {
+    SCOPED_TRACE(std::string(b.datei));
+    const auto datei = dateien.find(std::string(b.datei));
+    ASSERT_NE(datei, dateien.end());
+    EXPECT_EQ(b.text, datei->second);
+    const auto kopf = kf::liesKopfzeile(datei->second.substr(0, datei->second.find('\n')));
+    ASSERT_TRUE(kopf);
+    EXPECT_EQ(kopf->aufbau, (Aufbau{b.ziffern, b.doppelt}));
+    EXPECT_EQ(kopf->ersterZug, b.ersterZug);
+    EXPECT_TRUE(kf::Eroeffnungsbuch::lies(b.text, kopf->aufbau));
+    if (kopf->ersterZug.empty())
+      ++eigene[{b.ziffern, b.doppelt}];
+    else
+      EXPECT_EQ(kf::kopfFuer(kopf->aufbau, z(kopf->ersterZug)), *kopf) << "a second book for the opening guess";
+  }
+  for (const auto& [aufbau, anzahl] : eigene)
+    EXPECT_EQ(anzahl, 1) << aufbau.first << (aufbau.second ? " doppelt" : " ohne");
+}
+
+TEST(Eroeffnungsbuch, FirstLinesReadBackAndRefuseWhatTheyDoNotName)
+{
+  for (const kf::Buchkopf& kopf : {kf::Buchkopf{{4, false}, ""}, kf::Buchkopf{{6, true}, "111222"}})
+    EXPECT_EQ(kf::liesKopfzeile(kf::kopfzeile(kopf)), kopf) << kf::kopfzeile(kopf);
+  for (const char* zeile : {
+           "# Eröffnungsbuch von Knobelfux: 5 Ziffern, keine doppelten",                       // no such setup
+           "# Eröffnungsbuch von Knobelfux: 4 Ziffern, doppelte verboten",                    // no such rule
+           "# Eröffnungsbuch von Knobelfux: 4 Ziffern, keine doppelten, nach dem ersten Zug 123",  // too short
+           "# Eröffnungsbuch von Knobelfux: 4 Ziffern, keine doppelten, nach dem ersten Zug 12a3",
+           "# Eröffnungsbuch von Knobelfux: 4 Ziffern, keine doppelten ",                     // trailing space
+           "Eröffnungsbuch von Knobelfux: 4 Ziffern, keine doppelten",
+       })
+    EXPECT_FALSE(kf::liesKopfzeile(zeile)) << zeile;
 }
 
 }  // namespace
