@@ -69,7 +69,7 @@ std::string zeilenListe(const std::vector<std::size_t>& zeilen)
 
 std::string zuege(int n)
 {
-  return n == 1 ? "1 Zug" : std::to_string(n) + " Züge";
+  return n == 1 ? "1 Zeile" : std::to_string(n) + " Zeilen";
 }
 
 }  // namespace

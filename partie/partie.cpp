@@ -75,6 +75,7 @@ void Partie::beginneMitschrift(int ausDatei)
 {
   kennung_ = QUuid::createUuid().toString(QUuid::Id128);
   mitschrift_ = {hilfen_, 0, ausDatei, {}};
+  pausiert_ = laeuftNachPause_ = false;
   mitgebracht_ = ausDatei > 0 ? spiel_.sekunden : 0;
   if (ausDatei > 0)
     gespielt_.start();
@@ -91,7 +92,13 @@ std::uint32_t Partie::spielzeit() const
 
 kf::sicherung::Stand Partie::sicherungsstand() const
 {
-  kf::sicherung::Stand stand{spiel_, mitschrift_.hilfen, mitschrift_.tipps, mitschrift_.ausDatei, spielzeit(), herkunft_};
+  kf::sicherung::Stand stand;
+  stand.spiel = spiel_;
+  stand.hilfen = mitschrift_.hilfen;
+  stand.tipps = mitschrift_.tipps;
+  stand.ausDatei = mitschrift_.ausDatei;
+  stand.spielzeit = spielzeit();
+  stand.herkunft = herkunft_;
   stand.kennung = kennung_;
   return stand;
 }
@@ -108,6 +115,7 @@ void Partie::stelleWiederHer(const kf::sicherung::Stand& stand)
   mitschrift_ = {hilfen_ || stand.hilfen, stand.tipps, stand.ausDatei, {}};  // which rows came from a Tipp is not kept
   kennung_ = stand.kennung.isEmpty() ? QUuid::createUuid().toString(QUuid::Id128) : stand.kennung;
   mitgebracht_ = spiel_.zeit ? 0 : stand.spielzeit;
+  pausiert_ = laeuftNachPause_ = false;
   if (spiel_.zeile > 0)
     gespielt_.start();
   else
@@ -156,6 +164,7 @@ void Partie::meldeDatei()
 
 kf::Ausgang Partie::rate(const kf::Ziffern& versuch)
 {
+  pausiere(false);  // a guess is played on the board the player sees
   const int stellen = spiel_.optionen().stellen();
   if (vorschlag_ && std::equal(versuch.begin(), versuch.begin() + stellen, vorschlag_->begin()))
     mitschrift_.tippZeilen.push_back(static_cast<int>(spiel_.zeile));
@@ -180,6 +189,47 @@ kf::Ausgang Partie::rate(const kf::Ziffern& versuch)
 void Partie::tick()
 {
   Q_EMIT uhrGetickt(zuQ(spiel_.tick()));
+}
+
+void Partie::pausiere(bool an)
+{
+  if (an == pausiert_)
+    return;
+  pausiert_ = an;
+  if (an) {
+    uhrVorDerPause_ = spiel_.uhrLaeuft;
+    spiel_.uhrLaeuft = false;
+    // The time played with the clock hidden stops too.
+    if (!spiel_.zeit && gespielt_.isValid()) {
+      mitgebracht_ += static_cast<std::uint32_t>(gespielt_.elapsed() / 1000);
+      gespielt_.invalidate();
+      laeuftNachPause_ = true;
+    }
+  } else {
+    spiel_.uhrLaeuft = uhrVorDerPause_;
+    if (laeuftNachPause_)
+      gespielt_.start();
+    laeuftNachPause_ = false;
+  }
+  melde();
+}
+
+bool Partie::aufgeben()
+{
+  if (spiel_.zeile == 0)
+    return false;
+  if (!frage_.jaNein(QStringLiteral("Wollen Sie das Spiel aufgeben?\nDie Ziffern werden gezeigt, und das Spiel "
+                                    "zählt in der Statistik als aufgegeben.")))
+    return false;
+  pausiere(false);
+  spiel_.uhrLaeuft = false;
+  gibAuf();
+  QString text = QStringLiteral("Sie haben aufgegeben.\nDie Ziffern waren");
+  for (int i = 0; i < spiel_.optionen().stellen(); ++i)
+    text += QLatin1Char(' ') + QString::number(spiel_.gesucht[static_cast<std::size_t>(i)]);
+  frage_.information(text);
+  neustart();
+  return true;
 }
 
 void Partie::neustart()

@@ -70,6 +70,15 @@ public:
   // A new game in place, without a question.
   void neustart();
 
+  // Pause: the clock stops (shown or not) and the windows hide the board until the player
+  // goes on. Any new game, file or restored game ends it.
+  void pausiere(bool an);
+  bool pausiert() const { return pausiert_; }
+  // The player gives up the game on the board, after a question: the secret is shown, the
+  // game is recorded as given up (a saved game as when it is left for another) and a new
+  // game starts. False when no row was played yet or the player said No.
+  bool aufgeben();
+
   // How the game on the board came about, and its number (eight digits; every game has one).
   const kf::Herkunft& herkunft() const { return herkunft_; }
   QString spielnummer() const;
@@ -180,4 +189,7 @@ private:
   QElapsedTimer gespielt_;       // since the first row, or since opening a game with rows
   std::uint32_t mitgebracht_ = 0;  // seconds a saved game brought along
   QString kennung_;
+  bool pausiert_ = false;
+  bool uhrVorDerPause_ = false;   // the shown clock ran when the pause began
+  bool laeuftNachPause_ = false;  // the hidden clock ran when the pause began
 };

@@ -13,7 +13,8 @@ QString Partie::spielnummer() const
 bool Partie::beginneBesonderes(const kf::Herkunft& art, const kf::Ziffern& gesucht, const kf::Optionen& optionen,
                                bool zuerstFragen)
 {
-  if (zuerstFragen && !frageUndSpeichere(Anlass::neu))
+  // An untouched board holds nothing to keep: no question for it.
+  if (zuerstFragen && spiel_.zeile > 0 && !frageUndSpeichere(Anlass::neu))
     return false;
   gibAuf();
   if (optionen != this->optionen()) {

@@ -139,7 +139,7 @@ TEST_F(Hauptfenster, CommandsCarryTheirHints)
     EXPECT_EQ(h.aktion->property("hilfeKontext").toInt(), h.hilfe);
     EXPECT_FALSE(h.aktion->icon().isNull());
   }
-  EXPECT_EQ(z().act_play()->text(), "&Spiel...");
+  EXPECT_EQ(z().act_play()->text(), "Sp&iel...");  // S is Speichern's beside it in the context menu
   EXPECT_EQ(z().act_save_as()->text(), "Speichern &unter...");
 }
 

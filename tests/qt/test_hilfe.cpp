@@ -19,7 +19,7 @@ TEST(Hilfethemen, EveryAssignedTopicHasAPageAnd105HasNone)
 {
   const Hilfe hilfe(Hilfe::sammlung());
   ASSERT_TRUE(hilfe.bereit()) << "no help collection at " << Hilfe::sammlung().toStdString();
-  for (int thema : {100, 101, 102, 103, 104, 106}) {
+  for (int thema : {100, 101, 102, 103, 104, 106, 110, 111}) {
     const QUrl seite = hilfe.seite(thema);
     ASSERT_FALSE(seite.isEmpty()) << thema;
     EXPECT_TRUE(seite.fileName().startsWith(QString::number(thema))) << thema;
@@ -32,7 +32,7 @@ TEST(Hilfethemen, EveryAssignedTopicHasAPageAnd105HasNone)
 TEST(Hilfethemen, RequestsMapToTopics)
 {
   const std::pair<qint64, int> faelle[] = {{100, 100}, {104, 104}, {106, 106}, {107, 100},
-                                           {107, 100}, {1LL << 40, 100}, {6, 6}};
+                                           {110, 110}, {111, 111}, {112, 100}, {1LL << 40, 100}, {6, 6}};
   for (const auto& [anfrage, thema] : faelle)
     EXPECT_EQ(hilfeThema(anfrage), thema) << anfrage;
 }

@@ -10,7 +10,12 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <QWindow>
+
+#include <random>
+#include <string>
 
 namespace {
 
@@ -18,6 +23,19 @@ class Spielen : public MitFenster {
 protected:
   QString text(int r, int c) { return z().feld(r, c)->text(); }
 };
+
+// A key pressed and let go as the window system delivers it to `fenster`, with nothing
+// processed in between (QTest::keyClick would process events after each key).
+void drueckeOhnePause(QWindow* fenster, int taste, const QString& text)
+{
+  qt_handleKeyEvent(fenster, QEvent::KeyPress, taste, Qt::NoModifier, text);
+  qt_handleKeyEvent(fenster, QEvent::KeyRelease, taste, Qt::NoModifier, text);
+}
+
+void drueckeOhnePause(QWindow* fenster, char ziffer)
+{
+  drueckeOhnePause(fenster, Qt::Key_0 + (ziffer - '0'), QString(QLatin1Char(ziffer)));
+}
 
 TEST_F(Spielen, WinInRowThreeShowsTheMessageStartsANewGameAndResetsTheDialog)
 {
@@ -150,6 +168,99 @@ TEST_F(Spielen, CtrlADigitsEnterPlaysExactlyThoseDigitsEveryTime)
     QTest::keyClick(fenster.get(), Qt::Key_A, Qt::ControlModifier);
     for (int c = 0; c < 6; ++c)
       EXPECT_EQ(text(r, c), QString(QLatin1Char(zuege[r][c]))) << "row " << r << ", digit " << c;
+  }
+}
+
+// Ctrl+A, six digits and Enter in one burst: the window system sends the keys after Ctrl+A
+// to the game's window until the dialog has the keyboard, whatever the time that takes.
+// Here they reach it the moment the dialog shows, before it is active – the worst case.
+TEST_F(Spielen, ABurstOfKeysAfterCtrlAPlaysExactlyThoseDigits)
+{
+  frage->echteDialoge = true;
+  QWindow* hauptfenster = fenster->windowHandle();
+  std::mt19937 zufall(40);
+  std::uniform_int_distribution<int> ziffer(0, 9);
+  std::string zug;
+  int ohneTastatur = 0;
+  struct Beim : QObject {
+    std::function<void()> tun;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+      if (e->type() == QEvent::Show)
+        QMetaObject::invokeMethod(this, tun, Qt::QueuedConnection);
+      return false;
+    }
+  } beimZeigen;
+  beimZeigen.tun = [&] {
+    ohneTastatur += spielDialog->isActiveWindow() ? 0 : 1;
+    // A busy machine: the burst waits behind other work, then comes at once.
+    QThread::msleep(2);
+    // One after another, all to the window that had the keyboard.
+    for (char c : zug)
+      drueckeOhnePause(hauptfenster, c);
+    drueckeOhnePause(hauptfenster, Qt::Key_Return, QStringLiteral("\r"));
+    if (spielDialog->isVisible()) {
+      ADD_FAILURE() << "Enter did not reach the dialog";
+      spielDialog->reject();
+    }
+  };
+  spielDialog->installEventFilter(&beimZeigen);
+  for (int runde = 0; runde < 100; ++runde) {
+    const int zeile = runde % 14;
+    if (zeile == 0) {
+      z().neustart();
+      z().stelleAuf([](kf::Spiel& s) { s.gesucht = {9, 9, 9, 9, 9, 9}; });
+    }
+    zug.clear();
+    for (int i = 0; i < 6; ++i)
+      zug += static_cast<char>('0' + ziffer(zufall) % 9);  // never 999999, the secret
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    QTest::keyClick(hauptfenster, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_FALSE(spielDialog->isVisible()) << "round " << runde;
+    for (int c = 0; c < 6; ++c)
+      ASSERT_EQ(text(zeile, c), QString(QLatin1Char(zug[static_cast<std::size_t>(c)]))) << "round " << runde << ", digit " << c;
+  }
+  EXPECT_EQ(ohneTastatur, 100) << "the burst came before the dialog had the keyboard";
+}
+
+// With the board in focus a guess is its digits and Enter: the first digit opens the guess
+// dialog with it in field 1, the others follow into the next fields.
+TEST_F(Spielen, AGuessTypedOnTheBoardTakesItsDigitsAndEnter)
+{
+  frage->echteDialoge = true;
+  const struct {
+    int ziffern;
+    std::string zug;
+  } faelle[] = {{4, "4096"}, {6, "708153"}};
+  for (const auto& fall : faelle) {
+    z().neustart();
+    z().stelleAuf([&](kf::Spiel& s) {
+      s.ziffern = fall.ziffern;
+      s.gesucht = {9, 9, 9, 9, 9, 9};
+    });
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    z().feld(0, 0)->setFocus();
+    int tasten = 0;
+    QTimer::singleShot(0, [&] {
+      for (char c : fall.zug.substr(1)) {
+        drueckeOhnePause(QGuiApplication::focusWindow(), c);
+        ++tasten;
+      }
+      drueckeOhnePause(QGuiApplication::focusWindow(), Qt::Key_Return, QStringLiteral("\r"));
+      ++tasten;
+      if (spielDialog->isVisible()) {
+        ADD_FAILURE() << "Enter did not play the guess";
+        spielDialog->reject();
+      }
+    });
+    drueckeOhnePause(fenster->windowHandle(), fall.zug[0]);
+    ++tasten;
+    EXPECT_EQ(tasten, fall.ziffern + 1);
+    for (int c = 0; c < fall.ziffern; ++c)
+      EXPECT_EQ(text(0, c), QString(QLatin1Char(fall.zug[static_cast<std::size_t>(c)]))) << fall.zug;
+    EXPECT_EQ(z().spiel().zeile, 1u) << fall.zug;
   }
 }
 

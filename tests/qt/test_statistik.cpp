@@ -455,7 +455,7 @@ TEST_F(StatistikFenster, RueckblickOfTheLastFinishedGame)
     // The solver's counts come in the background.
     EXPECT_TRUE(QTest::qWaitFor([&] { return dlg.fertig(); }, 60000));
     for (int r = 0; r < 4; ++r)
-      EXPECT_TRUE(text(t, r, 8).contains(QRegularExpression("^\\d+ Z(ug|üge)$"))) << text(t, r, 8).toStdString();
+      EXPECT_TRUE(text(t, r, 8).contains(QRegularExpression("^\\d+ Zeilen?$"))) << text(t, r, 8).toStdString();
     EXPECT_TRUE(dlg.urteil()->text().contains("Der Löser hätte")) << dlg.urteil()->text().toStdString();
     EXPECT_FALSE(dlg.urteil()->text().contains("rechnet noch"));
     return int(QDialog::Rejected);

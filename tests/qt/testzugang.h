@@ -69,6 +69,8 @@ public:
   QAction* kurz_spiel() { return f_.spiel_->kurz_spiel; }
   QAction* act_hilfen() { return f_.spiel_->act_hilfen; }
   QAction* act_tipp() { return f_.spiel_->act_tipp; }
+  QAction* act_pause() { return f_.spiel_->act_pause; }
+  QAction* act_aufgeben() { return f_.spiel_->act_aufgeben; }
   QAction* act_statistik() { return f_.auswertung_->act_statistik; }
   QAction* act_rueckblick() { return f_.auswertung_->act_rueckblick; }
 

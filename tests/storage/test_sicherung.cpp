@@ -30,7 +30,13 @@ s::Stand dreiZeilen()
   }
   spiel.zeile = 3;
   spiel.sekunden = 4000;
-  return {spiel, true, 3, 1, 4321, {}};
+  kf::sicherung::Stand stand;
+  stand.spiel = spiel;
+  stand.hilfen = true;
+  stand.tipps = 3;
+  stand.ausDatei = 1;
+  stand.spielzeit = 4321;
+  return stand;
 }
 
 TEST(SicherungText, AGameComesBackAsItWasWhateverItsFileIsCalled)

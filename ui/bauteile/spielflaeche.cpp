@@ -9,13 +9,15 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
 
 Spielflaeche::Spielflaeche(BrettPanel* brett, ZiffernuebersichtAnzeige* tafel, QWidget* eltern)
-    : QWidget(eltern), brett_(brett), tafel_(tafel), platzhalter_(new QFrame(this))
+    : QWidget(eltern), brett_(brett), tafel_(tafel), platzhalter_(new QFrame(this)), pause_(new QFrame(this)),
+      weiter_(new QPushButton(QStringLiteral("&Weiterspielen"), pause_))
 {
   setObjectName(QStringLiteral("spielflaeche"));
   brett_->setParent(this);
@@ -42,8 +44,44 @@ Spielflaeche::Spielflaeche(BrettPanel* brett, ZiffernuebersichtAnzeige* tafel, Q
   spalte->addWidget(text);
   spalte->addStretch(1);
 
+  // The pause covers the whole place: nothing of the board shows, nor reaches a screen reader.
+  pause_->setObjectName(QStringLiteral("pnl_pause"));
+  pause_->setFrameShape(QFrame::Panel);
+  pause_->setFrameShadow(QFrame::Sunken);
+  auto* pauseTitel = new QLabel(QStringLiteral("Pause"), pause_);
+  pauseTitel->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; font-size: 16pt; }"));
+  pauseTitel->setAlignment(Qt::AlignCenter);
+  auto* pauseText = new QLabel(QStringLiteral("Die Uhr steht, und das Brett ist verdeckt, bis Sie weiterspielen."), pause_);
+  pauseText->setObjectName(QStringLiteral("lbl_pause"));
+  pauseText->setWordWrap(true);
+  pauseText->setAlignment(Qt::AlignCenter);
+  weiter_->setObjectName(QStringLiteral("btn_weiter"));
+  auto* pauseSpalte = new QVBoxLayout(pause_);
+  pauseSpalte->addStretch(1);
+  pauseSpalte->addWidget(pauseTitel);
+  pauseSpalte->addWidget(pauseText);
+  pauseSpalte->addWidget(weiter_, 0, Qt::AlignHCenter);
+  pauseSpalte->addStretch(1);
+  pause_->hide();
+
   grundPunkte_ = font().pointSizeF() > 0 ? font().pointSizeF() : 9.0;
   miss();
+}
+
+void Spielflaeche::zeigePause(bool an)
+{
+  if (an == pause_->isVisibleTo(this))
+    return;
+  pause_->setGeometry(rect());
+  pause_->setVisible(an);
+  brett_->setVisible(!an);
+  tafel_->setVisible(!an && tafelAn_);
+  platzhalter_->setVisible(!an);
+  if (an) {
+    pause_->raise();
+    weiter_->setFocus(Qt::OtherFocusReason);
+  }
+  ordne();
 }
 
 void Spielflaeche::miss()
@@ -95,13 +133,14 @@ QSize Spielflaeche::minimumSizeHint() const
 void Spielflaeche::zeigeTafel(bool an)
 {
   tafelAn_ = an;
-  tafel_->setVisible(an);
+  tafel_->setVisible(an && !pause_->isVisibleTo(this));
   ordne();
 }
 
 void Spielflaeche::resizeEvent(QResizeEvent* ereignis)
 {
   QWidget::resizeEvent(ereignis);
+  pause_->setGeometry(rect());
   ordne();
 }
 
@@ -129,7 +168,7 @@ void Spielflaeche::ordne()
   // With the hints off nothing needs the room: the note stands there only when the board
   // has its size all the same, and otherwise the board takes the whole width.
   const bool notiz = !tafelAn_ && breite - brett_->sizeHint().width() >= tafelKlein_.width();
-  platzhalter_->setVisible(notiz);
+  platzhalter_->setVisible(notiz && !pause_->isVisibleTo(this));
   if (!tafelAn_ && !notiz)
     seite = 0;
   // The largest type at which the overview fits. Its frame and spacing do not scale with the

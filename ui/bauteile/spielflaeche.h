@@ -11,6 +11,7 @@
 
 class BrettPanel;
 class QFrame;
+class QPushButton;
 class ZiffernuebersichtAnzeige;
 
 class Spielflaeche : public QWidget {
@@ -21,6 +22,9 @@ public:
   // The overview (true) or the note in its place (false).
   void zeigeTafel(bool an);
   QFrame* platzhalter() const { return platzhalter_; }
+  // During a pause the board and the overview give way to a note with a button to go on.
+  void zeigePause(bool an);
+  QPushButton* weiterKnopf() const { return weiter_; }
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
@@ -40,6 +44,8 @@ private:
   BrettPanel* brett_;
   ZiffernuebersichtAnzeige* tafel_;
   QFrame* platzhalter_;
+  QFrame* pause_;
+  QPushButton* weiter_;
   double grundPunkte_ = 9.0;  // the UI font's size
   QSize tafelGross_;          // the overview at the UI font
   QSize tafelKlein_;          // ... and at the smallest type

@@ -26,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
 #include <QShortcut>
@@ -55,6 +56,7 @@ Tfrm_main::Tfrm_main(std::unique_ptr<Fensterrueckfrage> frage, QWidget* eltern)
   Timer.setInterval(1000);
   connect(&Timer, &QTimer::timeout, this, [this] { geschuetzt([this] { TimerTimer(); }); });
   connect(&partie_, &Partie::geaendert, this, &Tfrm_main::zeigeSpiel);
+  connect(flaeche_->weiterKnopf(), &QPushButton::clicked, this, [this] { partie_.pausiere(false); });
   connect(&partie_, &Partie::herkunftGeaendert, this, &Tfrm_main::zeigeHerkunft);
   connect(&partie_, &Partie::uhrGetickt, statusleiste_, &Statusleiste::zeigeUhr);
   // A logout: everything is written at once, and nobody is asked any more.
@@ -78,6 +80,10 @@ Tfrm_main::~Tfrm_main()
 {
   qApp->removeEventFilter(this);
   KfAnwendung::setzeMelder({});
+  // The session holds on to the statistics' recorder, a member that goes before the
+  // window's children would.
+  delete sitzung_;
+  sitzung_ = nullptr;
 }
 
 void Tfrm_main::erzeugeBrett()
@@ -135,7 +141,7 @@ void Tfrm_main::erzeugeRibbon()
   datei->addSeparator();
   datei->addAction(datei_->act_end);
   auto* extras = menue->addMenu(QStringLiteral("&Extras"));
-  extras->addActions({spiel_->act_play, spiel_->act_options});
+  extras->addActions({spiel_->act_play, spiel_->act_options, spiel_->act_pause, spiel_->act_aufgeben});
   extras->addSection(QStringLiteral("Tipps"));
   extras->addActions({spiel_->act_hilfen, spiel_->act_tipp});
   extras->addSection(QStringLiteral("Auswertung"));
@@ -157,6 +163,8 @@ void Tfrm_main::erzeugeRibbon()
   const int anwendung = rib_knobelfux->neueSeite(QStringLiteral("&Anwendung"), QStringLiteral("Extras"),
                                                 {spiel_->act_play, spiel_->act_options}, Hilfethema::spiel,
                                                 QStringLiteral("rib_anwendung"));
+  rib_knobelfux->neueGruppe(anwendung, QStringLiteral("Spiel"), {spiel_->act_pause, spiel_->act_aufgeben},
+                            QStringLiteral("rib_spiel"));
   rib_knobelfux->neueGruppe(anwendung, QStringLiteral("Tipps"), {spiel_->act_hilfen, spiel_->act_tipp},
                             QStringLiteral("rib_tipps"));
   rib_knobelfux->neueGruppe(anwendung, QStringLiteral("Auswertung"),
@@ -228,6 +236,28 @@ void Tfrm_main::closeEvent(QCloseEvent* ereignis)
     ereignis->ignore();
 }
 
+void Tfrm_main::changeEvent(QEvent* ereignis)
+{
+  QMainWindow::changeEvent(ereignis);
+  // Minimised while the clock runs: the game waits, and the board with it.
+  if (ereignis->type() == QEvent::WindowStateChange && isMinimized() && partie_.spiel().uhrLaeuft)
+    partie_.pausiere(true);
+}
+
+void Tfrm_main::keyPressEvent(QKeyEvent* ereignis)
+{
+  // A digit typed on the board (or wherever the window's keys end unused) starts the guess:
+  // the dialog opens with it, and the keys after it follow into the next fields.
+  const int taste = ereignis->key();
+  if ((ereignis->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && taste >= Qt::Key_0 && taste <= Qt::Key_9) {
+    bool gespielt = false;
+    geschuetzt([&] { gespielt = spiel_->tippeAufDemBrett(taste - Qt::Key_0); });
+    if (gespielt)
+      return;
+  }
+  QMainWindow::keyPressEvent(ereignis);
+}
+
 bool Tfrm_main::eventFilter(QObject* objekt, QEvent* ereignis)
 {
   if (ereignis->type() == QEvent::StatusTip) {  // eventHint
@@ -261,6 +291,7 @@ void Tfrm_main::zeigeSpiel()
     endZeile_ = -1;
     Panel->setzeZeilen(spiel.zeile < spiel.zeilenImSpiel() ? static_cast<int>(spiel.zeile) : -1, -1);
   }
+  flaeche_->zeigePause(partie_.pausiert());
   statusleiste_->zeigeUhr(QString::fromStdString(spiel.uhrAnzeige));
   statusleiste_->setToolTip(QStringLiteral("Spielnummer %1").arg(partie_.spielnummer()));
   zeigeHilfen();

@@ -50,6 +50,8 @@ public:
 protected:
   void showEvent(QShowEvent* ereignis) override;
   void closeEvent(QCloseEvent* ereignis) override;
+  void keyPressEvent(QKeyEvent* ereignis) override;
+  void changeEvent(QEvent* ereignis) override;
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:

@@ -31,8 +31,8 @@ Auswertungsbefehle::Auswertungsbefehle(Partie& partie, Aufzeichnung& aufzeichnun
     : QObject(fenster), partie_(partie), aufzeichnung_(aufzeichnung), frage_(frage), fenster_(fenster)
 {
   // clang-format off
-  act_statistik = macheBefehl(this, {"act_statistik", "St&atistik...", "Extras", "Statistik |Siege, Serien und Zeiten aller Spiele", "14-statistik", Hilfethema::spiel}, [this] { act_statistikExecute(); });
-  act_rueckblick = macheBefehl(this, {"act_rueckblick", "&Rückblick...", "Extras", "Rückblick |Was jede Zeile des letzten Spiels verriet", "15-rueckblick", Hilfethema::spiel}, [this] { act_rueckblickExecute(); });
+  act_statistik = macheBefehl(this, {"act_statistik", "St&atistik...", "Extras", "Statistik |Siege, Serien und Zeiten aller Spiele", "14-statistik", Hilfethema::statistik}, [this] { act_statistikExecute(); });
+  act_rueckblick = macheBefehl(this, {"act_rueckblick", "&Rückblick...", "Extras", "Rückblick |Was jede Zeile des letzten Spiels verriet", "15-rueckblick", Hilfethema::rueckblick}, [this] { act_rueckblickExecute(); });
   // clang-format on
 }
 

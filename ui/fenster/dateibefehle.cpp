@@ -19,12 +19,19 @@ Dateibefehle::Dateibefehle(Partie& partie, QWidget* fenster) : QObject(fenster),
   act_save_as = macheBefehl(this, {"act_save_as", "Speichern &unter...", "Datei", "Speichern unter |Speichert das Spiel unter einem neuen Namen", "04-speichern-unter", Hilfethema::datei}, [this] { act_sp_unterExecute(); });
   act_end = macheBefehl(this, {"act_end", "&Beenden", "Datei", "Beenden |Beendet das Spiel", "01-beenden", Hilfethema::beenden}, [this] { act_beendenExecute(); });
   // clang-format on
-  // Qt's standard keys for the file commands.
-  act_new->setShortcut(QKeySequence::New);
-  act_open->setShortcut(QKeySequence::Open);
-  act_save->setShortcut(QKeySequence::Save);
-  act_save_as->setShortcut(QKeySequence::SaveAs);
-  act_end->setShortcut(QKeySequence::Quit);
+  // Qt's standard keys for the file commands, and the usual ones where the desktop has
+  // none (without a desktop's theme Qt knows no key for Save As).
+  const auto tasten = [](QAction* aktion, QKeySequence::StandardKey standard, QKeySequence ueblich) {
+    QList<QKeySequence> alle = QKeySequence::keyBindings(standard);
+    if (!alle.contains(ueblich))
+      alle.prepend(ueblich);
+    aktion->setShortcuts(alle);
+  };
+  tasten(act_new, QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N));
+  tasten(act_open, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
+  tasten(act_save, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
+  tasten(act_save_as, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  tasten(act_end, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
   for (QAction* aktion : {act_new, act_open, act_save, act_save_as, act_end})
     aktion->setShortcutContext(Qt::WindowShortcut);
 }

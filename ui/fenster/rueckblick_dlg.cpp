@@ -45,15 +45,17 @@ Tdlg_rueckblick::Tdlg_rueckblick(const kf::statistik::Eintrag& eintrag, QWidget*
 {
   setObjectName(QStringLiteral("dlg_rueckblick"));
   setWindowTitle(QStringLiteral("Rückblick"));
-  setzeHilfe(this, Hilfethema::spiel);
+  setzeHilfe(this, Hilfethema::rueckblick);
   const kf::Aufbau aufbau = eintrag.optionen.aufbau();
   const QLocale deutsch(QLocale::German);
 
   const QString ergebnis = eintrag.ergebnis == kf::statistik::Ergebnis::gewonnen
-                               ? QStringLiteral("gewonnen in %1 Zeilen").arg(eintrag.zeilen.size())
-                               : QStringLiteral("%1 nach %2 Zeilen")
-                                     .arg(kf::statistik::ergebnisText(eintrag.ergebnis))
-                                     .arg(eintrag.zeilen.size());
+                               ? (eintrag.zeilen.size() == 1 ? QStringLiteral("gewonnen in 1 Zeile")
+                                                             : QStringLiteral("gewonnen in %1 Zeilen").arg(eintrag.zeilen.size()))
+                               : QStringLiteral("%1 nach %2")
+                                     .arg(kf::statistik::ergebnisText(eintrag.ergebnis),
+                                          eintrag.zeilen.size() == 1 ? QStringLiteral("1 Zeile")
+                                                                     : QStringLiteral("%1 Zeilen").arg(eintrag.zeilen.size()));
   auto* kopf = new QLabel(
       QStringLiteral("Gesucht war %1 – %2 – %3%4\n%5, Spielzeit %6")
           .arg(ziffernText(eintrag.geheim, aufbau.ziffern), ergebnis,
@@ -79,7 +81,7 @@ Tdlg_rueckblick::Tdlg_rueckblick(const kf::statistik::Eintrag& eintrag, QWidget*
   tabelle_->horizontalHeaderItem(kKonnte)->setToolTip(
       QStringLiteral("Ob der Versuch zu allen Zeilen davor passte, also die gesuchte Zahl sein konnte"));
   tabelle_->horizontalHeaderItem(kLoeser)->setToolTip(
-      QStringLiteral("Wie viele Züge der Löser von dieser Zeile an (sie eingeschlossen) gebraucht hätte"));
+      QStringLiteral("Wie viele Zeilen der Löser von dieser Zeile an (sie eingeschlossen) gebraucht hätte"));
   tabelle_->verticalHeader()->hide();
   tabelle_->verticalHeader()->setDefaultSectionSize(tabelle_->fontMetrics().height() + 6);
   tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -209,11 +211,12 @@ void Tdlg_rueckblick::zeigeLoeser(int zeile, int zuege)
     return;
   }
   rueckblick_.zeilen[static_cast<std::size_t>(zeile)].loeser = zuege;
-  tabelle_->item(zeile, kLoeser)->setText(zuege == 1 ? QStringLiteral("1 Zug") : QStringLiteral("%1 Züge").arg(zuege));
+  tabelle_->item(zeile, kLoeser)->setText(zuege == 1 ? QStringLiteral("1 Zeile") : QStringLiteral("%1 Zeilen").arg(zuege));
   // Worse than the game itself from here: the solver would have needed fewer rows.
   const int gespielt = tabelle_->rowCount() - zeile;
   if (rueckblick_.gewonnen && zuege < gespielt)
-    tabelle_->item(zeile, kLoeser)->setToolTip(QStringLiteral("Gespielt wurden von hier an %1 Zeilen.").arg(gespielt));
+    tabelle_->item(zeile, kLoeser)->setToolTip((gespielt == 1 ? QStringLiteral("Gespielt wurde von hier an 1 Zeile.")
+                                                                    : QStringLiteral("Gespielt wurden von hier an %1 Zeilen.").arg(gespielt)));
   if (zeile == 0)
     zeigeUrteil();
   Q_EMIT loeserGerechnet(zeile);

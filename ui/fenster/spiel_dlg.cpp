@@ -15,7 +15,9 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -72,11 +74,7 @@ void Ziffernfeld::keyPressEvent(QKeyEvent* ereignis)
   if ((ereignis->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
     const int taste = ereignis->key();
     if (taste >= Qt::Key_0 && taste <= Qt::Key_9) {
-      // The digit replaces the field's, wherever the caret is and also in an emptied field.
-      setValue(taste - Qt::Key_0);
-      lineEdit()->setText(textFromValue(value()));
-      selectAll();
-      Q_EMIT zifferGetippt();
+      tippe(taste - Qt::Key_0);
       return;
     }
     if (taste == Qt::Key_Backspace || taste == Qt::Key_Left) {
@@ -89,6 +87,15 @@ void Ziffernfeld::keyPressEvent(QKeyEvent* ereignis)
     }
   }
   QSpinBox::keyPressEvent(ereignis);
+}
+
+void Ziffernfeld::tippe(int ziffer)
+{
+  // The digit replaces the field's, wherever the caret is and also in an emptied field.
+  setValue(ziffer);
+  lineEdit()->setText(textFromValue(value()));
+  selectAll();
+  Q_EMIT zifferGetippt();
 }
 
 void Ziffernfeld::focusInEvent(QFocusEvent* ereignis)
@@ -227,6 +234,67 @@ Tdlg_spiel::Tdlg_spiel(QWidget* eltern)
   setTabOrder(btn_ok, btn_cancel);
   setTabOrder(btn_cancel, btm_help);
   setTabOrder(btm_help, btn_reset);
+  fangeTastenAb();
+}
+
+// From the key that opens this dialog until the window system gives it the keyboard, keys
+// still go to the game's window – a fast typist's, a key sender's, anyone's on a busy
+// machine – and Qt drops them there, because that window is blocked by this one. Shortcuts
+// of the whole application owned by this dialog are looked up before that happens: while
+// the dialog is shown without the keyboard they take the keys of a guess and hand them to
+// the field that has the focus here, in the order they came. Once the dialog has the
+// keyboard (or the help, opened from here) they are off and keys arrive as usual.
+void Tdlg_spiel::fangeTastenAb()
+{
+  std::vector<QKeyCombination> tasten;
+  for (int taste = Qt::Key_0; taste <= Qt::Key_9; ++taste)
+    for (Qt::KeyboardModifiers art : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::KeypadModifier)})
+      tasten.push_back(QKeyCombination(art, Qt::Key(taste)));
+  for (Qt::Key taste : {Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Left, Qt::Key_Right, Qt::Key_Escape})
+    tasten.push_back(QKeyCombination(taste));
+  tasten.push_back(QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter));
+  for (const QKeyCombination taste : tasten) {
+    auto* abfang = new QShortcut(QKeySequence(taste), this);
+    abfang->setContext(Qt::ApplicationShortcut);
+    abfang->setEnabled(false);
+    connect(abfang, &QShortcut::activated, this, [this, taste] {
+      QWidget* ziel = focusWidget() != nullptr ? focusWidget() : this;
+      const int k = taste.key();
+      const QString text = k >= Qt::Key_0 && k <= Qt::Key_9 ? QString(QChar(u'0' + (k - Qt::Key_0)))
+                           : k == Qt::Key_Escape             ? QStringLiteral("\x1b")
+                           : k == Qt::Key_Backspace          ? QStringLiteral("\b")
+                           : k == Qt::Key_Return || k == Qt::Key_Enter ? QStringLiteral("\r")
+                                                                       : QString();
+      // A key sent by hand is offered to the shortcuts first: these are off meanwhile.
+      for (QShortcut* jeder : abfang_)
+        jeder->setEnabled(false);
+      QKeyEvent druck(QEvent::KeyPress, k, taste.keyboardModifiers(), text);
+      QApplication::sendEvent(ziel, &druck);
+      stelleAbfangEin();
+      if (QWidget* danach = focusWidget(); danach != nullptr && isVisible()) {
+        QKeyEvent los(QEvent::KeyRelease, k, taste.keyboardModifiers(), text);
+        QApplication::sendEvent(danach, &los);
+      }
+    });
+    abfang_.push_back(abfang);
+  }
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, &Tdlg_spiel::stelleAbfangEin);
+}
+
+void Tdlg_spiel::stelleAbfangEin()
+{
+  // Only keys sent to the window this dialog blocks: not its own, nor the help's.
+  const QWidget* blockiert = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+  const bool an = isVisible() && blockiert != nullptr && QGuiApplication::focusWindow() != nullptr
+                  && QGuiApplication::focusWindow() == blockiert->windowHandle();
+  for (QShortcut* abfang : abfang_)
+    abfang->setEnabled(an);
+}
+
+void Tdlg_spiel::hideEvent(QHideEvent* ereignis)
+{
+  QDialog::hideEvent(ereignis);
+  stelleAbfangEin();
 }
 
 // The six entry fields in their group box; each passes the keyboard on by itself.
@@ -426,6 +494,11 @@ void Tdlg_spiel::showEvent(QShowEvent* ereignis)
   // Every showing starts in field 1 with its digit selected, so typing replaces it.
   spe_zahl[0]->setFocus(Qt::OtherFocusReason);
   spe_zahl[0]->selectAll();
+  if (ersteZiffer_) {
+    spe_zahl[0]->tippe(*ersteZiffer_);
+    ersteZiffer_.reset();
+  }
+  stelleAbfangEin();
 }
 
 void Tdlg_spiel::moveEvent(QMoveEvent* ereignis)

@@ -17,6 +17,7 @@
 #include <vector>
 
 class QDrag;
+class QShortcut;
 class QGroupBox;
 class QPushButton;
 
@@ -30,6 +31,8 @@ class Ziffernfeld : public QSpinBox {
 public:
   explicit Ziffernfeld(QWidget* eltern = nullptr);
   int ziffer() const;
+  // As if the digit had been typed here: it replaces the field's, and the focus moves on.
+  void tippe(int ziffer);
 
 Q_SIGNALS:
   void zifferGetippt();  // on to the next field
@@ -97,6 +100,8 @@ public:
   kf::Ziffern versuch() const;
   // Fields 1 to `anzahl` take the digits; the others keep theirs.
   void setzeTipp(const kf::Ziffern& werte, int anzahl = kf::kZiffernMax);
+  // The next showing starts with this digit typed into field 1 (a digit typed on the board).
+  void beginneMit(int ziffer) { ersteZiffer_ = ziffer; }
 
   // Every field to 5; each digit's three tiles stacked at (30 × (digit + 1), 180).
   void btn_resetClick();
@@ -120,12 +125,15 @@ Q_SIGNALS:
 
 protected:
   void showEvent(QShowEvent* ereignis) override;
+  void hideEvent(QHideEvent* ereignis) override;
   void moveEvent(QMoveEvent* ereignis) override;
   void dragEnterEvent(QDragEnterEvent* ereignis) override;
   void dragMoveEvent(QDragMoveEvent* ereignis) override;
   void dropEvent(QDropEvent* ereignis) override;
 
 private:
+  void fangeTastenAb();
+  void stelleAbfangEin();
   bool nimmtAufFlaecheAn(QPoint wo) const;
   static double grundFaktor(const QFont& schrift);
   void baueFelder();
@@ -153,4 +161,6 @@ private:
   bool legtAb_ = false;
   std::optional<QPoint> verschoben_;  // where the player last put the dialog
   std::optional<QPoint> gesetzt_;     // ... as opposed to where we put it
+  std::vector<QShortcut*> abfang_;
+  std::optional<int> ersteZiffer_;    // the keys that reach the game's window while this opens
 };

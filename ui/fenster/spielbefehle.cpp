@@ -27,12 +27,14 @@ Spielbefehle::Spielbefehle(Partie& partie, Fensterrueckfrage& frage, QWidget* fe
     : QObject(fenster), partie_(partie), frage_(frage), fenster_(fenster), brett_(brett), leiste_(leiste)
 {
   // clang-format off
-  act_play = macheBefehl(this, {"act_play", "&Spiel...", "Extras", "Spiel eingeben |Öffnet das Fenster um ein Spiel einzugeben", "05-spiel", Hilfethema::spiel}, [this] { act_spielExecute(); });
+  act_play = macheBefehl(this, {"act_play", "Sp&iel...", "Extras", "Spiel eingeben |Öffnet das Fenster um ein Spiel einzugeben", "05-spiel", Hilfethema::spiel}, [this] { act_spielExecute(); });
   act_options = macheBefehl(this, {"act_options", "&Optionen...", "Extras", "Optionen |Optionen bearbeiten", "09-optionen", Hilfethema::optionen}, [this] { act_optionenExecute(); });
   kurz_spiel = macheBefehl(this, {"kurz_spiel", "Spiel...", "Extras", "Spiel eingeben |Öffnet das Fenster um ein Spiel einzugeben", "10-kurz-spiel", Hilfethema::datei}, [this] { act_spielExecute(); });
   kurz_optionen = macheBefehl(this, {"kurz_optionen", "Optionen...", "Extras", "Optionen |Optionen bearbeiten", "11-kurz-optionen", Hilfethema::optionen}, [this] { act_optionenExecute(); });
-  act_hilfen = macheBefehl(this, {"act_hilfen", "Hilfen anzeigen", "Extras", "Hilfen anzeigen |Zeigt mögliche Zahlen und Widersprüche", "13-hilfen", Hilfethema::spiel}, [this] { act_hilfenExecute(); });
+  act_hilfen = macheBefehl(this, {"act_hilfen", "&Hilfen anzeigen", "Extras", "Hilfen anzeigen |Zeigt mögliche Zahlen und Widersprüche", "13-hilfen", Hilfethema::spiel}, [this] { act_hilfenExecute(); });
   act_tipp = macheBefehl(this, {"act_tipp", "&Tipp", "Extras", "Tipp |Schlägt einen guten nächsten Versuch vor", "12-tipp", Hilfethema::spiel}, [this] { act_tippExecute(); });
+  act_pause = macheBefehl(this, {"act_pause", "&Pause", "Extras", "Pause |Hält die Uhr an und verdeckt das Brett, bis Sie weiterspielen", "19-pause", Hilfethema::spiel}, [this] { partie_.pausiere(act_pause->isChecked()); });
+  act_aufgeben = macheBefehl(this, {"act_aufgeben", "Auf&geben", "Extras", "Aufgeben |Zeigt die gesuchten Ziffern; das Spiel zählt als aufgegeben", "20-aufgeben", Hilfethema::spiel}, [this] { partie_.aufgeben(); });
   // clang-format on
   // Ctrl+A and Ctrl+T are the game's own.
   act_play->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
@@ -40,6 +42,11 @@ Spielbefehle::Spielbefehle(Partie& partie, Fensterrueckfrage& frage, QWidget* fe
   act_hilfen->setCheckable(true);
   act_tipp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
   act_tipp->setShortcutContext(Qt::WindowShortcut);
+  act_pause->setCheckable(true);
+  act_pause->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
+  act_pause->setShortcutContext(Qt::WindowShortcut);
+  act_aufgeben->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+  act_aufgeben->setShortcutContext(Qt::WindowShortcut);
 
   // The guess dialog is made at once and kept (it keeps its digits between showings); the
   // options and a long Tipp's progress are made when first needed.
@@ -66,6 +73,16 @@ Spielbefehle::Spielbefehle(Partie& partie, Fensterrueckfrage& frage, QWidget* fe
     });
   });
   connect(&partie_, &Partie::geaendert, act_hilfen, [this] { act_hilfen->setChecked(partie_.hilfen()); });
+  // A guess and a Tipp wait for the end of a pause; pause and giving up need a game under way.
+  connect(&partie_, &Partie::geaendert, this, [this] {
+    const bool pause = partie_.pausiert();
+    const bool laeuft = partie_.spiel().zeile > 0;
+    act_pause->setChecked(pause);
+    act_pause->setEnabled(laeuft || pause);
+    act_aufgeben->setEnabled(laeuft);
+    for (QAction* aktion : {act_play, kurz_spiel, act_tipp})
+      aktion->setEnabled(!pause);
+  });
 }
 
 Tdlg_optionen* Spielbefehle::dlg_optionen()
@@ -92,6 +109,15 @@ QProgressDialog* Spielbefehle::fortschrittsdialog()
     connect(fortschritt_, &QProgressDialog::canceled, &partie_, &Partie::brichTippAb);
   }
   return fortschritt_;
+}
+
+bool Spielbefehle::tippeAufDemBrett(int ziffer)
+{
+  if (!act_play->isEnabled())
+    return false;
+  dlg_spiel_->beginneMit(ziffer);
+  act_spielExecute();
+  return true;
 }
 
 void Spielbefehle::act_spielExecute()

@@ -34,6 +34,8 @@ public:
   QAction* kurz_optionen = nullptr;
   QAction* act_hilfen = nullptr;  // checkable: the hints are shown
   QAction* act_tipp = nullptr;
+  QAction* act_pause = nullptr;     // checkable: the clock stands and the board is hidden
+  QAction* act_aufgeben = nullptr;
 
   Tdlg_spiel* dlg_spiel() const { return dlg_spiel_; }
   // Made on first use.
@@ -41,6 +43,9 @@ public:
   QProgressDialog* fortschrittsdialog();
 
   void act_spielExecute();
+  // A digit typed on the board: the guess dialog opens with it in field 1. False when no
+  // guess can be played now.
+  bool tippeAufDemBrett(int ziffer);
   void act_optionenExecute();
   void act_hilfenExecute();
   void act_tippExecute();

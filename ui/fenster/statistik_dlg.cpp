@@ -85,7 +85,7 @@ Tdlg_statistik::Tdlg_statistik(kf::statistik::Speicher& speicher, Fensterrueckfr
 {
   setObjectName(QStringLiteral("dlg_statistik"));
   setWindowTitle(QStringLiteral("Statistik"));
-  setzeHilfe(this, Hilfethema::spiel);
+  setzeHilfe(this, Hilfethema::statistik);
 
   baueSpielart(optionen);
   baueWerte();

@@ -23,8 +23,8 @@ Tagesbefehle::Tagesbefehle(Partie& partie, Aufzeichnung& aufzeichnung, Fensterru
 {
   // clang-format off
   act_tagesspiel = macheBefehl(this, {"act_tagesspiel", "Spiel des &Tages", "Datei", "Spiel des Tages |Heute für alle dieselbe gesuchte Zahl", "16-tagesspiel", Hilfethema::datei}, [this] { act_tagesspielExecute(); });
-  act_nummer = macheBefehl(this, {"act_nummer", "Spiel nach N&ummer...", "Datei", "Spiel nach Nummer |Spielt das Spiel einer Spielnummer", "17-nummer", Hilfethema::datei}, [this] { act_nummerExecute(); });
-  act_teilen = macheBefehl(this, {"act_teilen", "Ergebnis &teilen", "Datei", "Ergebnis teilen |Kopiert das Ergebnis des letzten Spiels ohne Ziffern in die Zwischenablage", "18-teilen", Hilfethema::datei}, [this] { act_teilenExecute(); });
+  act_nummer = macheBefehl(this, {"act_nummer", "Spiel nach Nu&mmer...", "Datei", "Spiel nach Nummer |Spielt das Spiel einer Spielnummer", "17-nummer", Hilfethema::datei}, [this] { act_nummerExecute(); });
+  act_teilen = macheBefehl(this, {"act_teilen", "&Ergebnis teilen", "Datei", "Ergebnis teilen |Kopiert das Ergebnis des letzten Spiels ohne Ziffern in die Zwischenablage", "18-teilen", Hilfethema::datei}, [this] { act_teilenExecute(); });
   // clang-format on
 }
 

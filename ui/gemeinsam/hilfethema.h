@@ -15,6 +15,9 @@ enum class Hilfethema : int {
   datei = 103,
   optionen = 104,
   info = 106,
+  // Topics of windows that came later, numbered apart.
+  statistik = 110,
+  rueckblick = 111,
 };
 
 // The topic F1 opens on a widget, an action or their children.
@@ -23,8 +26,11 @@ inline void setzeHilfe(QObject* ziel, Hilfethema thema)
   ziel->setProperty("hilfeKontext", static_cast<int>(thema));
 }
 
-// The topic a help request opens: its number up to 106, the overview (100) above.
+// The topic a help request opens: its number up to 106 and the later windows' own, the
+// overview (100) for any other above.
 inline int hilfeThema(qint64 anfrage)
 {
+  if (anfrage == static_cast<int>(Hilfethema::statistik) || anfrage == static_cast<int>(Hilfethema::rueckblick))
+    return static_cast<int>(anfrage);
   return anfrage <= 106 ? static_cast<int>(anfrage) : 100;
 }
