@@ -165,8 +165,8 @@ Nummernlesung liesSpielnummer(std::string_view text)
     return {std::nullopt, "Eine Spielnummer hat " + std::to_string(kNummerStellen) + " Ziffern, hier sind es "
                               + std::to_string(ziffern.size()) + "."};
   if (pruefziffer(ziffern) != 0)
-    return {std::nullopt, "Die Spielnummer stimmt nicht: Ihre letzte Ziffer passt nicht zu den anderen. "
-                          "Vielleicht ist sie vertippt?"};
+    return {std::nullopt, "Die Spielnummer stimmt nicht: Eine Ziffer ist falsch, oder zwei sind vertauscht. "
+                          "Bitte prüfen Sie die Nummer."};
   const auto gemischt = static_cast<std::uint32_t>(std::stoul(ziffern.substr(0, kNummerStellen - 1)));
   if (gemischt >= anzahlNummern())
     return {std::nullopt, "Zu dieser Spielnummer gibt es kein Spiel."};

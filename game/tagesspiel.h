@@ -23,7 +23,7 @@ struct Herkunft {
   enum class Woher { zufall, tag, nummer };
   Woher woher = Woher::zufall;
   Datum tag{};          // for Woher::tag
-  bool uebung = false;  // for Woher::tag: the day's result was decided before
+  bool uebung = false;  // the day's result was decided before; for a number, its secret was seen
   friend bool operator==(const Herkunft&, const Herkunft&) = default;
 };
 

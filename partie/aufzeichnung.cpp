@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
+
 using kf::statistik::Ergebnis;
 
 Aufzeichnung::Aufzeichnung(Partie& partie, Rueckfrage& frage, const QString& datei, const QString& ersatzliste,
@@ -28,6 +30,9 @@ Aufzeichnung::Aufzeichnung(Partie& partie, Rueckfrage& frage, const QString& dat
   // A day's game whose day was decided before is practice from its start.
   connect(&partie_, &Partie::herkunftGeaendert, this, [this](const kf::Herkunft& art) {
     if (art.woher == kf::Herkunft::Woher::tag && !art.uebung && tagGespielt(art.tag))
+      partie_.markiereUebung();
+    // A game by its number whose game was recorded before: its end showed the secret.
+    if (art.woher == kf::Herkunft::Woher::nummer && !art.uebung && nummerGespielt())
       partie_.markiereUebung();
   });
   // Games that waited when the last run ended go in, on a thread of their own: however
@@ -85,6 +90,24 @@ bool Aufzeichnung::tagGespielt(const kf::Datum& datum)
   speicher_.gibFrei();
   melde(speicher_.nimmHinweis());  // a damaged file set aside on the way
   return gespielt;
+}
+
+bool Aufzeichnung::nummerGespielt()
+{
+  const kf::Optionen art = partie_.optionen().ohneUhr();
+  const kf::Ziffern& geheim = partie_.spiel().gesucht;
+  const auto stellen = static_cast<std::ptrdiff_t>(art.stellen());
+  if (letztes_ && letztes_->optionen == art && std::equal(geheim.begin(), geheim.begin() + stellen, letztes_->geheim.begin()))
+    return true;
+  bool gesehen = false;
+  try {
+    gesehen = speicher_.geheimGesehen(art, geheim);
+  } catch (const kf::statistik::Stoerung&) {
+    // counted as a fresh game: the store could not say
+  }
+  speicher_.gibFrei();
+  melde(speicher_.nimmHinweis());
+  return gesehen;
 }
 
 void Aufzeichnung::schreibeAusstehende()
@@ -154,9 +177,9 @@ kf::statistik::Eintrag Aufzeichnung::eintragVon(const kf::sicherung::Stand& stan
     const kf::Datum& t = stand.herkunft.tag;
     e.tag = QDate(static_cast<int>(t.year()), static_cast<int>(static_cast<unsigned>(t.month())),
                   static_cast<int>(static_cast<unsigned>(t.day())));
-    e.uebung = stand.herkunft.uebung;
   }
   e.nachNummer = stand.herkunft.woher == kf::Herkunft::Woher::nummer;
+  e.uebung = stand.herkunft.uebung && (e.tag || e.nachNummer);
   return e;
 }
 

@@ -61,6 +61,7 @@ private:
   void nimmWartendeAuf();
   // Whether a try of this day in the setup on the board counted already.
   bool tagGespielt(const kf::Datum& tag);
+  bool nummerGespielt();
 
   Partie& partie_;
   Rueckfrage& frage_;

@@ -49,7 +49,7 @@ bool Partie::spielNachNummer(const kf::Nummernspiel& nummer, bool zuerstFragen)
 
 void Partie::markiereUebung()
 {
-  if (herkunft_.woher != kf::Herkunft::Woher::tag || herkunft_.uebung)
+  if (herkunft_.woher == kf::Herkunft::Woher::zufall || herkunft_.uebung)
     return;
   kf::Herkunft art = herkunft_;
   art.uebung = true;

@@ -112,7 +112,11 @@ std::optional<Eintrag> pruefe(const Rohwerte& w)
     return std::nullopt;
   if (!w.zeilen.isNull() && ganzzahl(w.zeilen, 0, 15) != std::optional<qint64>(std::ssize(*zeilen)))
     return std::nullopt;
-  if (!w.mitHilfe.isNull() && ganzzahl(w.mitHilfe, 0, 1) != std::optional<qint64>(*hilfen != 0 || *tipps > 0))
+  // A game by a number whose secret was seen counts with help (practice of a day stays apart).
+  const bool nummerUebung = !w.nummer.isNull() && w.tag.isNull() && !w.uebung.isNull()
+                            && ganzzahl(w.uebung, 0, 1) == std::optional<qint64>(1);
+  if (!w.mitHilfe.isNull()
+      && ganzzahl(w.mitHilfe, 0, 1) != std::optional<qint64>(*hilfen != 0 || *tipps > 0 || nummerUebung))
     return std::nullopt;
   std::optional<QDate> tag;
   if (!w.tag.isNull()) {
@@ -130,7 +134,7 @@ std::optional<Eintrag> pruefe(const Rohwerte& w)
     kennung = w.kennung.toString();
   }
   const auto uebung = w.uebung.isNull() ? std::optional<qint64>(0) : ganzzahl(w.uebung, 0, 1);
-  if (!uebung || (*uebung != 0 && !tag))
+  if (!uebung || (*uebung != 0 && !tag && w.nummer.isNull()))
     return std::nullopt;
 
   Eintrag e;
@@ -232,9 +236,9 @@ QString zeitText(std::uint32_t sekunden)
   const std::uint32_t h = sekunden / 3600;
   const std::uint32_t m = sekunden / 60 % 60;
   const std::uint32_t s = sekunden % 60;
-  if (h > 0)
-    return QStringLiteral("%1:%2:%3").arg(h).arg(m, 2, 10, QChar(u'0')).arg(s, 2, 10, QChar(u'0'));
-  return QStringLiteral("%1:%2").arg(m).arg(s, 2, 10, QChar(u'0'));
+  // Always with the hours: the windows and the export write a time alike, and a
+  // spreadsheet never reads "1:05" as an hour and five minutes.
+  return QStringLiteral("%1:%2:%3").arg(h).arg(m, 2, 10, QChar(u'0')).arg(s, 2, 10, QChar(u'0'));
 }
 
 }  // namespace kf::statistik

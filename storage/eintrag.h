@@ -33,7 +33,8 @@ struct Eintrag {
   std::vector<Rateversuch> zeilen;
   // The rows it had when it was opened from a saved game; 0 for a game played from the start.
   int ausDatei = 0;
-  // The game of this day, or none; a later try of the same day and setup is practice.
+  // The game of this day, or none; a later try of the same day and setup is practice, and
+  // so is a game by a number whose game was recorded before (its end showed the secret).
   std::optional<QDate> tag;
   bool uebung = false;
   bool nachNummer = false;    // started by its number
@@ -42,7 +43,8 @@ struct Eintrag {
   // before it was kept.
   QString kennung;
 
-  bool mitHilfe() const { return hilfen || tipps > 0; }
+  // Hints, Tipps, or a game by a number whose secret the player had seen: counted apart.
+  bool mitHilfe() const { return hilfen || tipps > 0 || (nachNummer && uebung && !tag); }
   // Its number (eight digits), from its setup and secret; empty if they make none.
   QString spielnummer() const;
 };

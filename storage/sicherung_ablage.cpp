@@ -79,6 +79,7 @@ QByteArray alsText(const Stand& stand)
     text += "uebung=" + QByteArray::number(int(stand.herkunft.uebung)) + '\n';
   } else if (stand.herkunft.woher == Herkunft::Woher::nummer) {
     text += "nummer=1\n";
+    text += "uebung=" + QByteArray::number(int(stand.herkunft.uebung)) + '\n';
   }
   if (!stand.kennung.isEmpty())
     text += "kennung=" + stand.kennung.toLatin1() + '\n';
@@ -206,7 +207,7 @@ Stand ausText(const QByteArray& text)
   if (tag)
     stand.herkunft = {Herkunft::Woher::tag, *tag, *uebung != 0};
   else if (*nummer != 0)
-    stand.herkunft.woher = Herkunft::Woher::nummer;
+    stand.herkunft = {Herkunft::Woher::nummer, {}, *uebung != 0};
   // A copy of a version before the identity: one from its text, the same every time it is
   // read, so that a game recorded from it is recorded once.
   if (stand.kennung.isEmpty())

@@ -698,7 +698,7 @@ void Speicher::fuegeEin(QSqlQuery& q, Eintrag& e)
                                 "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")))
     wirf(q.lastError(), QStringLiteral("geschrieben"));
   e.ende = aufzeichnungszeit(e.ende.isValid() ? e.ende : QDateTime::currentDateTime());
-  e.uebung = e.uebung && e.tag;
+  e.uebung = e.uebung && (e.tag || e.nachNummer);
   if (e.kennung.isEmpty())
     e.kennung = neueKennung();
   const QDateTime& ende = e.ende;
@@ -709,7 +709,7 @@ void Speicher::fuegeEin(QSqlQuery& q, Eintrag& e)
         QVariant(int(e.hilfen)), QVariant(e.tipps), QVariant(int(e.mitHilfe())),
         QVariant(ziffernText(e.geheim, e.optionen.ziffern)), QVariant(zeilenText(e.zeilen, e.optionen.ziffern)),
         e.tag ? QVariant(e.tag->toString(Qt::ISODate)) : QVariant(QMetaType(QMetaType::QString)),
-        e.nachNummer ? QVariant(e.spielnummer()) : QVariant(QMetaType(QMetaType::QString)), QVariant(int(e.uebung && e.tag)),
+        e.nachNummer ? QVariant(e.spielnummer()) : QVariant(QMetaType(QMetaType::QString)), QVariant(int(e.uebung)),
         QVariant(kennung)})
     q.addBindValue(wert);
   if (!q.exec())

@@ -143,6 +143,9 @@ public:
   // Whether a try of this day in this setup counted already (recorded, or waiting to be):
   // a new one is practice.
   bool tagGespielt(const QDate& tag, const Optionen& optionen);
+  // Whether a game of this setup and secret was recorded (or waits to be): its end showed
+  // the secret, so a game by the same number is practice.
+  bool geheimGesehen(const Optionen& optionen, const Ziffern& geheim);
   // The newest games first, rows included.
   std::vector<Eintrag> letzte(int anzahl);
   std::optional<Eintrag> spiel(qint64 id);

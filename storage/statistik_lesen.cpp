@@ -186,6 +186,34 @@ bool Speicher::tagGespielt(const QDate& tag, const Optionen& optionen)
   return tagGespielt(q, tag, optionen);
 }
 
+bool Speicher::geheimGesehen(const Optionen& optionen, const Ziffern& geheim)
+{
+  const Optionen art = optionen.ohneUhr();
+  const auto gleich = [&](const Eintrag& e) {
+    return e.optionen.stellen() == art.stellen() && e.optionen.spiele == art.spiele && e.optionen.doppelt == art.doppelt
+           && ziffernText(e.geheim, art.ziffern) == ziffernText(geheim, art.ziffern);
+  };
+  for (Warteliste* liste : listen())
+    for (const Eintrag& e : liste->lies())
+      if (gleich(e))
+        return true;
+  oeffne();
+  QSqlQuery q(db());
+  if (!q.prepare(QStringLiteral("SELECT %1 FROM spiel WHERE ziffern = ? AND spiele = ? AND doppelt = ? AND geheim = ?")
+                     .arg(QLatin1String(kSpalten))))
+    wirf(q.lastError(), QStringLiteral("gelesen"));
+  q.addBindValue(art.stellen());
+  q.addBindValue(art.spiele);
+  q.addBindValue(int(art.doppelt));
+  q.addBindValue(ziffernText(geheim, art.ziffern));
+  if (!q.exec())
+    wirf(q.lastError(), QStringLiteral("gelesen"));
+  while (q.next())
+    if (pruefe(intern::rohwerte(q)))
+      return true;
+  return false;
+}
+
 std::vector<Eintrag> Speicher::letzte(int anzahl)
 {
   oeffneZumLesen();
@@ -247,7 +275,8 @@ void Speicher::exportiere(const QString& dateiname)
   if (!q.prepare(QStringLiteral("SELECT %1 FROM spiel ORDER BY ende, id").arg(QLatin1String(kSpalten))))
     wirf(q.lastError(), QStringLiteral("gelesen"));
   QString text = QStringLiteral("\uFEFFDatum;Uhrzeit;Ziffern;Zeilen;Doppelte;Ergebnis;Gespielte Zeilen;Spielzeit;"
-                                "Hilfen;Tipps;Geheimzahl;Verlauf (Versuch gut/richtig)\r\n");
+                                "Hilfen;Tipps;Gesuchte Zahl;Verlauf (Versuch gut/richtig);Spiel des Tages;"
+                                "Spielnummer;Nach Nummer;Übung\r\n");
   for (const Eintrag& e : eintraege(q)) {
     const QDateTime zeit = e.ende.toLocalTime();
     QStringList verlauf;
@@ -261,14 +290,15 @@ void Speicher::exportiere(const QString& dateiname)
                              jaNein(e.optionen.doppelt),
                              ergebnisText(e.ergebnis),
                              QString::number(e.zeilen.size()),
-                             QStringLiteral("%1:%2:%3")
-                                 .arg(e.sekunden / 3600)
-                                 .arg(e.sekunden / 60 % 60, 2, 10, QChar(u'0'))
-                                 .arg(e.sekunden % 60, 2, 10, QChar(u'0')),
+                             zeitText(e.sekunden),
                              jaNein(e.hilfen),
                              QString::number(e.tipps),
                              ziffernText(e.geheim, e.optionen.ziffern),
-                             verlauf.join(QStringLiteral(", "))};
+                             verlauf.join(QStringLiteral(", ")),
+                             e.tag ? e.tag->toString(QStringLiteral("dd.MM.yyyy")) : QString(),
+                             e.spielnummer(),
+                             jaNein(e.nachNummer),
+                             jaNein(e.uebung)};
     QStringList zeile;
     for (const QString& f : felder)
       zeile << csvFeld(f);

@@ -120,7 +120,7 @@ QByteArray Warteliste::alsText(const std::vector<Eintrag>& eintraege, const std:
                              zeilenText(e.zeilen, e.optionen.ziffern),
                              e.tag ? e.tag->toString(Qt::ISODate) : QString(),
                              e.nachNummer ? e.spielnummer() : QString(),
-                             QString::number(int(e.uebung && e.tag)),
+                             QString::number(int(e.uebung && (e.tag || e.nachNummer))),
                              e.kennung};
     text += felder.join(u'|').toUtf8() + '\n';
   }

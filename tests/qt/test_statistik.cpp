@@ -208,7 +208,7 @@ TEST_F(StatistikFenster, ExportAndResetFromTheStatistikWindow)
   const QStringList zeilen = QString::fromUtf8(csv.readAll()).split("\r\n", Qt::SkipEmptyParts);
   ASSERT_EQ(zeilen.size(), 2);
   EXPECT_TRUE(zeilen[1].contains(";4;12;nein;gewonnen;4;")) << zeilen[1].toStdString();
-  EXPECT_TRUE(zeilen[1].endsWith(";nein;0;1234;5678 0/0, 5678 0/0, 1243 2/2, 1234 0/4")) << zeilen[1].toStdString();
+  EXPECT_TRUE(zeilen[1].contains(";nein;0;1234;5678 0/0, 5678 0/0, 1243 2/2, 1234 0/4;")) << zeilen[1].toStdString();
   ASSERT_EQ(frage->fragen.size(), 2u);
   EXPECT_TRUE(frage->fragen[0].startsWith("Soll die ganze Statistik gelöscht werden?"));
   EXPECT_EQ(frage->dateiTitel, std::vector<QString>{"Exportieren"});
@@ -309,8 +309,9 @@ TEST_F(StatistikMitTasten, AltCExportsGutBeforeRichtigAndTheWindowStays)
   ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
   const QStringList zeilen = QString::fromUtf8(csv.readAll()).split("\r\n", Qt::SkipEmptyParts);
   ASSERT_EQ(zeilen.size(), 2);
-  EXPECT_EQ(zeilen[0].split(';').last(), "Verlauf (Versuch gut/richtig)");
-  EXPECT_TRUE(zeilen[1].endsWith(QStringLiteral(";123456 %1/%2").arg(gut, richtig))) << zeilen[1].toStdString();
+  const auto verlauf = zeilen[0].split(';').indexOf("Verlauf (Versuch gut/richtig)");
+  ASSERT_GE(verlauf, 0);
+  EXPECT_EQ(zeilen[1].split(';').value(verlauf), QStringLiteral("123456 %1/%2").arg(gut, richtig)) << zeilen[1].toStdString();
 }
 
 TEST_F(StatistikMitTasten, AltZAsksFirstAndNoKeepsEveryGame)

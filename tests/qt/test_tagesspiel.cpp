@@ -56,7 +56,7 @@ TEST_F(Tagesspiel, TheCommandsSitOnTheDateiTabAndInTheDateiMenu)
   QStringList knoepfe;
   for (auto* knopf : gruppe->findChildren<QToolButton*>())
     knoepfe << knopf->defaultAction()->objectName();
-  EXPECT_EQ(knoepfe, QStringList({"act_tagesspiel", "act_nummer", "act_teilen"}));
+  EXPECT_EQ(knoepfe, QStringList({"act_tagesspiel", "act_nummer", "act_kopieren", "act_teilen"}));
   auto* menue = fenster->findChild<QMenu*>("rib_anwendungsmenue");
   ASSERT_NE(menue, nullptr);
   QMenu* datei = menue->actions().front()->menu();
@@ -74,6 +74,13 @@ TEST_F(Tagesspiel, TheDaysSecretIsOnTheBoardAndTheTitleSaysWhichDay)
   auto* leiste = fenster->findChild<Statusleiste*>();
   ASSERT_NE(leiste, nullptr);
   EXPECT_EQ(leiste->toolTip(), "Spielnummer " + partie().spielnummer());
+  // The number stands in the status bar, and Ctrl+C copies it.
+  EXPECT_EQ(leiste->nummer()->text(), "Nr. " + partie().spielnummer());
+  fenster->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(fenster.get(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), partie().spielnummer());
 
   // With 12 rows the secret stays; New draws one at random again.
   frage->antworten.push_back(false);
@@ -196,6 +203,25 @@ TEST_F(Tagesspiel, ASavedDaysGameIsAnOrdinarySavedGame)
   aktion("act_open")->trigger();
   EXPECT_EQ(partie().herkunft().woher, kf::Herkunft::Woher::zufall);
   EXPECT_EQ(fenster->windowTitle(), "Knobelfux");
+}
+
+// Once a game's end has shown its secret, the same game by its number is practice: it counts
+// with help, apart from the games played without.
+TEST_F(Tagesspiel, ANumberPlayedAgainAfterItsSecretWasShownCountsApart)
+{
+  const kf::Nummernspiel nummer{4, false, 12, 4711};
+  for (int mal = 0; mal < 2; ++mal) {
+    ASSERT_TRUE(partie().spielNachNummer(nummer, false));
+    EXPECT_EQ(partie().herkunft().uebung, mal == 1) << mal;
+    partie().rate(partie().spiel().gesucht);
+  }
+  const auto letzte = z().aufzeichnung().speicher().letzte(2);
+  ASSERT_EQ(letzte.size(), 2u);
+  EXPECT_TRUE(letzte[0].nachNummer && letzte[0].uebung && letzte[0].mitHilfe());
+  EXPECT_TRUE(letzte[1].nachNummer && !letzte[1].uebung && !letzte[1].mitHilfe());
+  const auto werte = z().aufzeichnung().speicher().werte(partie().optionen());
+  EXPECT_EQ(werte.ohneHilfe.gewonnen, 1) << "without help: the first try only";
+  EXPECT_EQ(werte.mitHilfe.gewonnen, 1);
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ protected:
   {
     Ansicht a;
     for (auto* l : fenster->statusBar()->findChildren<QLabel*>())
-      a.leiste.emplace_back(l->text(), l->isVisible());
+      if (l->objectName() != "StatusBar_nummer")  // the game's number, whatever the hints
+        a.leiste.emplace_back(l->text(), l->isVisible());
     for (int r = 0; r < kf::kZeilen; ++r)
       for (int c = 0; c < kf::kZiffernMax; ++c)
         a.felder.emplace_back(z().feld(r, c)->palette().color(QPalette::Base), z().feld(r, c)->toolTip());

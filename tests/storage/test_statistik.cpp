@@ -257,7 +257,7 @@ TEST_F(StatistikTest, CsvForAGermanSpreadsheet)
   Eintrag e = verloren(kVier, 2).sekunden(3725).tipps(1);
   e.geheim = {0, 1, 2, 3};
   ASSERT_FALSE(zeichneAuf(s, e));
-  ASSERT_FALSE(zeichneAuf(s, gewonnen(kSechs, 1).sekunden(5).mitHilfen().minute(1)));
+  ASSERT_FALSE(zeichneAuf(s, gewonnen(kSechs, 1).sekunden(5).mitHilfen().tag(2)));
   s.exportiere(pfad("export.csv"));
 
   QFile datei(pfad("export.csv"));
@@ -267,11 +267,12 @@ TEST_F(StatistikTest, CsvForAGermanSpreadsheet)
   const QStringList zeilen = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
   ASSERT_EQ(zeilen.size(), 4);  // the header, two games, and the empty rest after the last CR LF
   EXPECT_EQ(zeilen[0], "Datum;Uhrzeit;Ziffern;Zeilen;Doppelte;Ergebnis;Gespielte Zeilen;Spielzeit;Hilfen;Tipps;"
-                       "Geheimzahl;Verlauf (Versuch gut/richtig)");
+                       "Gesuchte Zahl;Verlauf (Versuch gut/richtig);Spiel des Tages;Spielnummer;Nach Nummer;Übung");
   const QDateTime lokal = e.ende.toLocalTime();
   EXPECT_EQ(zeilen[1], lokal.toString("dd.MM.yyyy") + ";" + lokal.toString("HH:mm:ss")
-                           + ";4;12;nein;verloren;2;1:02:05;nein;1;0123;0000 0/0, 0001 0/0");
-  EXPECT_TRUE(zeilen[2].contains(";gewonnen;1;0:00:05;ja;0;123456;123456 0/6"));
+                           + ";4;12;nein;verloren;2;1:02:05;nein;1;0123;0000 0/0, 0001 0/0;;" + e.spielnummer()
+                           + ";nein;nein");
+  EXPECT_TRUE(zeilen[2].contains(";gewonnen;1;0:00:05;ja;0;123456;123456 0/6;02.12.2026;")) << zeilen[2].toStdString();
   EXPECT_TRUE(zeilen[3].isEmpty());
 }
 

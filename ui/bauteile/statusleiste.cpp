@@ -130,6 +130,17 @@ Statusleiste::Statusleiste(QWidget* eltern) : QStatusBar(eltern)
   addWidget(links, 1);
   addPermanentWidget(panels_[1]);
   addPermanentWidget(panels_[2]);
+  nummer_ = new QLabel(this);
+  nummer_->setObjectName(QStringLiteral("StatusBar_nummer"));
+  nummer_->setAccessibleName(QStringLiteral("Spielnummer"));
+  nummer_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  addPermanentWidget(nummer_);
+}
+
+void Statusleiste::zeigeNummer(const QString& nummer)
+{
+  nummer_->setText(QStringLiteral("Nr. %1").arg(nummer));
+  nummer_->setToolTip(QStringLiteral("Spielnummer %1 – Strg+C kopiert sie").arg(nummer));
 }
 
 QLabel* Statusleiste::panel(int index) const

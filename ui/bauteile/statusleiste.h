@@ -39,9 +39,13 @@ public:
   void zeigeUhr(const QString& text);
   Anzeige* uhr() const { return uhr_; }
   Anzeige* moeglich() const { return moeglich_; }
+  // The number of the game on the board, after the spare panel.
+  void zeigeNummer(const QString& nummer);
+  QLabel* nummer() const { return nummer_; }
 
 private:
   std::array<QLabel*, 3> panels_{};
   Anzeige* uhr_ = nullptr;  // panel 1
   Anzeige* moeglich_ = nullptr;
+  QLabel* nummer_ = nullptr;
 };

@@ -294,6 +294,7 @@ void Tfrm_main::zeigeSpiel()
   flaeche_->zeigePause(partie_.pausiert());
   statusleiste_->zeigeUhr(QString::fromStdString(spiel.uhrAnzeige));
   statusleiste_->setToolTip(QStringLiteral("Spielnummer %1").arg(partie_.spielnummer()));
+  statusleiste_->zeigeNummer(partie_.spielnummer());
   zeigeHilfen();
   if (spiel.uhrLaeuft && !Timer.isActive())
     Timer.start();

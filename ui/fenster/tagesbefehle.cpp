@@ -25,7 +25,17 @@ Tagesbefehle::Tagesbefehle(Partie& partie, Aufzeichnung& aufzeichnung, Fensterru
   act_tagesspiel = macheBefehl(this, {"act_tagesspiel", "Spiel des &Tages", "Datei", "Spiel des Tages |Heute für alle dieselbe gesuchte Zahl", "16-tagesspiel", Hilfethema::datei}, [this] { act_tagesspielExecute(); });
   act_nummer = macheBefehl(this, {"act_nummer", "Spiel nach Nu&mmer...", "Datei", "Spiel nach Nummer |Spielt das Spiel einer Spielnummer", "17-nummer", Hilfethema::datei}, [this] { act_nummerExecute(); });
   act_teilen = macheBefehl(this, {"act_teilen", "&Ergebnis teilen", "Datei", "Ergebnis teilen |Kopiert das Ergebnis des letzten Spiels ohne Ziffern in die Zwischenablage", "18-teilen", Hilfethema::datei}, [this] { act_teilenExecute(); });
+  act_kopieren = macheBefehl(this, {"act_kopieren", "Spielnummer &kopieren", "Datei", "Spielnummer kopieren |Kopiert die Nummer des Spiels auf dem Brett in die Zwischenablage", "21-nummer-kopieren", Hilfethema::datei}, [this] { act_kopierenExecute(); });
   // clang-format on
+  act_kopieren->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  act_kopieren->setShortcutContext(Qt::WindowShortcut);
+}
+
+void Tagesbefehle::act_kopierenExecute()
+{
+  const QString nummer = partie_.spielnummer();
+  QGuiApplication::clipboard()->setText(nummer);
+  leiste_->panel(0)->setText(QStringLiteral("Die Spielnummer %1 ist in der Zwischenablage.").arg(nummer));
 }
 
 void Tagesbefehle::act_tagesspielExecute()

@@ -22,12 +22,14 @@ public:
   QAction* act_tagesspiel = nullptr;
   QAction* act_nummer = nullptr;
   QAction* act_teilen = nullptr;
+  QAction* act_kopieren = nullptr;  // the number of the game on the board, Ctrl+C
 
-  QList<QAction*> aktionen() const { return {act_tagesspiel, act_nummer, act_teilen}; }
+  QList<QAction*> aktionen() const { return {act_tagesspiel, act_nummer, act_kopieren, act_teilen}; }
 
   void act_tagesspielExecute();
   void act_nummerExecute();
   void act_teilenExecute();
+  void act_kopierenExecute();
 
 private:
   Partie& partie_;
