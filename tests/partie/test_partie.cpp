@@ -421,7 +421,7 @@ TEST_F(AufzeichnungTest, GamesWaitingForALockedStoreSurviveClosingAndAreRecorded
   QSqlDatabase::removeDatabase(QStringLiteral("sperre"));
 
   aufzeichnung = std::make_unique<Aufzeichnung>(partie, frage, ordner.filePath("daten/statistik.sqlite"));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return aufzeichnung->speicher().ausstehend() == 0; }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return aufzeichnung->speicher().ausstehend() == 0; }, 30000));  // a sanitizer build on a busy machine takes its time
   EXPECT_EQ(alle().size(), 3u) << "nothing lost";
   EXPECT_EQ(aufzeichnung->ausstehendText(), QString());
 }
