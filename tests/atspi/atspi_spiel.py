@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Pragwerk
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Plays two guesses in the real program as a screen-reader user would, with the clock and
-the hints on.
+"""Plays a whole game in the real program as a screen-reader user would, with the clock and
+the hints on: typed guesses, bursts after Ctrl+A, a guess typed on the board, then Tipps to the win.
 
 Runs inside a private D-Bus session (run_atspi_test.sh starts it): starts Xvfb, openbox,
 the AT-SPI bus and the program, then reaches the program only through the accessibility
@@ -27,10 +27,12 @@ try:  # Debian's python3-pyatspi; a missing one fails the test below with a clea
 except (ImportError, ValueError) as e:
     PYATSPI_FEHLT = e
 
-GESAMTFRIST = 50.0  # seconds for the whole run; the wrapper kills everything after 60
+GESAMTFRIST = 110.0  # seconds for the whole run; the wrapper kills everything after 120
 START = time.monotonic()
 TIPP = "304719"  # the guess the test plays: six different digits
 ZWEITER = TIPP  # and the second: the same again, which now contradicts the first row
+DRITTER, VIERTER = "518273", "062951"  # sent in one burst each, right after Ctrl+A
+FUENFTER = "740385"  # typed on the board
 
 
 class Fehlschlag(Exception):
@@ -333,9 +335,11 @@ def spiele(programm, prozesse, ordner):
                for name in ("OK", "Abbrechen", "Hilfe", "Reset")}
     ohne_namen(im_dialog, "the guess dialog")
     ohne_markup(im_dialog, "the guess dialog")
-    kacheln = {n for _, r, n in im_dialog if r == pyatspi.ROLE_LABEL and n.startswith("Kachel ")}
-    if kacheln != {f"Kachel {d}" for d in range(10)}:
-        raise Fehlschlag(f"tiles 'Kachel 0'..'Kachel 9' expected, found {sorted(kacheln)}")
+    # The 30 tiles are for the mouse: the screen reader is not offered them.
+    gezeigt = [o for o, r, n in im_dialog if hat(o, pyatspi.STATE_SHOWING)
+               and (n.startswith("Kachel") or (r == pyatspi.ROLE_LABEL and len(n) == 1 and n.isdigit()))]
+    if gezeigt:
+        raise Fehlschlag(f"{len(gezeigt)} digit tiles are offered to the screen reader")
 
     # The guess, typed all at once as a fast typist would: the keys may reach the dialog in
     # one batch, and still every digit lands in its own field and the focus moves on to OK.
@@ -420,6 +424,49 @@ def spiele(programm, prozesse, ordner):
     ohne_markup(baum(haupt), "the main window after the second guess")
     if not zellen["Spiel 1, Ziffer 1"].description.startswith("Diese Zahl"):
         raise Fehlschlag(f"'Spiel 1, Ziffer 1' says {zellen['Spiel 1, Ziffer 1'].description!r}")
+
+    # Ctrl+A, six digits and Enter as one burst from one sender: the keys after Ctrl+A reach
+    # the game's window before the dialog has the keyboard, and still every one counts.
+    for zeile, zug in ((2, DRITTER), (3, VIERTER)):
+        for befehl in (["key", "--clearmodifiers", "--delay", "0", "ctrl+a"], ["type", "--delay", "0", zug],
+                       ["key", "--delay", "0", "Return"]):
+            subprocess.run(["xdotool"] + befehl, env=umgebung, check=True, timeout=10)
+        def zeile_liest():
+            gelesen = "".join(text(zellen[f"Spiel {zeile}, Ziffer {c}"]) for c in range(1, 7))
+            if gelesen != zug:
+                raise Fehlschlag(f"it reads {gelesen!r}")
+            return True
+        warte(f"row {zeile} to read {zug}", zeile_liest, 10)
+        warte(f"the focus on 'Spiel {zeile}, richtig'",
+              lambda: hat(zellen[f"Spiel {zeile}, richtig"], pyatspi.STATE_FOCUSED), 10)
+    schritt(f"two bursts after Ctrl+A: rows 2 and 3 read {DRITTER} and {VIERTER}")
+
+    # Digits typed on the board: the first opens the dialog with it, Enter plays – 7 keys.
+    subprocess.run(["xdotool", "type", "--delay", "0", FUENFTER], env=umgebung, check=True, timeout=10)
+    subprocess.run(["xdotool", "key", "--delay", "0", "Return"], env=umgebung, check=True, timeout=10)
+    warte(f"row 4 to read {FUENFTER}",
+          lambda: "".join(text(zellen[f"Spiel 4, Ziffer {c}"]) for c in range(1, 7)) == FUENFTER, 10)
+    schritt(f"typed on the board: row 4 reads {FUENFTER}")
+
+    # On to the end by Tipps (Ctrl+T, then Enter in the dialog it opens): a win within the
+    # board's 15 rows, and its message.
+    for zeile in range(5, 15):
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+t"], env=umgebung, check=True, timeout=10)
+        dialog = warte("the guess dialog with the Tipp",
+                       lambda: fenster(app, pyatspi.ROLE_DIALOG, "Spiel eingeben"), 20)
+        subprocess.run(["xdotool", "key", "Return"], env=umgebung, check=True, timeout=10)
+        warte("the guess dialog to close", lambda: fenster(app, pyatspi.ROLE_DIALOG, "Spiel eingeben") is None, 10)
+        richtig = warte(f"row {zeile}'s score", lambda: text(zellen[f"Spiel {zeile}, richtig"]), 10)
+        if richtig == "6":
+            break
+    else:
+        raise Fehlschlag("no win in 15 rows with the Tipps")
+    meldung = warte("the end message", lambda: next(
+        (w for w in app if w is not None and w.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
+         and hat(w, pyatspi.STATE_SHOWING) and "erraten" in " ".join(n for _, _, n in baum(w))), None), 10)
+    subprocess.run(["xdotool", "key", "Return"], env=umgebung, check=True, timeout=10)
+    warte("the end message to close", lambda: not hat(meldung, pyatspi.STATE_SHOWING), 10)
+    schritt(f"won in row {zeile} by the Tipps; the message said so")
 
 
 def main():

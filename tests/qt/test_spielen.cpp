@@ -3,6 +3,7 @@
 // Playing guesses through the guess dialog, and the dialog's tiles and fields.
 #include "fenster.h"
 
+#include <QAccessible>
 #include <QDropEvent>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -506,6 +507,21 @@ TEST_F(Ziehen, EnterConfirmsFromAField)
   dlg.spe_zahl[2]->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
+}
+
+// The tiles are for the mouse: a screen reader is not offered them, the fields are its way in.
+TEST_F(Ziehen, TheTilesAreHiddenFromAScreenReaderAndTheFieldsAreNot)
+{
+  for (auto* kachel : dlg.kacheln) {
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(kachel);
+    ASSERT_NE(zugang, nullptr);
+    EXPECT_TRUE(zugang->state().invisible) << kachel->objectName().toStdString();
+    EXPECT_TRUE(zugang->text(QAccessible::Name).isEmpty());
+  }
+  QAccessibleInterface* feld = QAccessible::queryAccessibleInterface(dlg.spe_zahl[0]);
+  ASSERT_NE(feld, nullptr);
+  EXPECT_FALSE(feld->state().invisible);
+  EXPECT_EQ(feld->text(QAccessible::Name), "Ziffer 1");
 }
 
 TEST(Spieldialog, ALargerSystemFontGrowsTheDialogInsteadOfCuttingIt)

@@ -110,6 +110,7 @@ TEST_F(Tagesspiel, ABadNumberIsRefusedInTheDialogAndAGoodOneIsPlayed)
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_TRUE(dlg.lbl_meldung->isVisible());
     EXPECT_TRUE(dlg.lbl_meldung->text().startsWith("Die Spielnummer stimmt nicht")) << dlg.lbl_meldung->text().toStdString();
+    EXPECT_EQ(dlg.edt_nummer->accessibleDescription(), dlg.lbl_meldung->text()) << "what a screen reader hears";
     QApplication::processEvents();
     EXPECT_GE(dlg.lbl_meldung->height(), dlg.lbl_meldung->heightForWidth(dlg.lbl_meldung->width()))
         << "every line of the reason is shown";

@@ -5,6 +5,7 @@
 
 #include "hilfethema.h"
 
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,7 @@ Tdlg_nummer::Tdlg_nummer(QWidget* eltern) : QDialog(eltern)
   connect(knoepfe, &QDialogButtonBox::accepted, this, &Tdlg_nummer::accept);
   connect(knoepfe, &QDialogButtonBox::rejected, this, &Tdlg_nummer::reject);
   connect(edt_nummer, &QLineEdit::textEdited, lbl_meldung, &QLabel::hide);
+  connect(edt_nummer, &QLineEdit::textEdited, this, [this] { edt_nummer->setAccessibleDescription({}); });
 
   auto* spalte = new QVBoxLayout(this);
   spalte->addWidget(text);
@@ -62,6 +64,10 @@ void Tdlg_nummer::accept()
     lbl_meldung->setText(QString::fromStdString(gelesen.grund));
     lbl_meldung->show();
     lbl_meldung->setAccessibleName(lbl_meldung->text());
+    // Spoken at once: as an alert, and as what the focused field now says of itself.
+    edt_nummer->setAccessibleDescription(lbl_meldung->text());
+    QAccessibleEvent alarm(lbl_meldung, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alarm);
     // The dialog grows to the message's lines: a reason cut off helps nobody.
     layout()->activate();
     resize(width(), std::max(height(), heightForWidth(width()) > 0 ? heightForWidth(width()) : sizeHint().height()));

@@ -72,6 +72,7 @@ Tdlg_rueckblick::Tdlg_rueckblick(const kf::statistik::Eintrag& eintrag, QWidget*
 
   tabelle_ = new QTableWidget(static_cast<int>(eintrag.zeilen.size()), kSpalten, this);
   tabelle_->setObjectName(QStringLiteral("tab_zeilen"));
+  tabelle_->setAccessibleName(QStringLiteral("Zeilen des Spiels"));
   // The rows are named as on the board: "Spiel 0" is the first.
   tabelle_->setHorizontalHeaderLabels({QStringLiteral("Spiel"), QStringLiteral("Versuch"), QStringLiteral("gut"),
                                        QStringLiteral("richtig"), QStringLiteral("Möglich davor"),

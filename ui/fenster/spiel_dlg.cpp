@@ -6,6 +6,7 @@
 #include "hinweis.h"
 #include "knoepfe.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDrag>
 #include <QFontDatabase>
@@ -47,6 +48,28 @@ QString kachelAus(const QMimeData* daten)
 }
 
 // Drag enter and move: take a tile, refuse anything else.
+// The tiles are for the mouse alone: a screen reader is never offered them (the fields are
+// the way in), so they report themselves invisible and nameless.
+class KachelZugang : public QAccessibleWidget {
+public:
+  explicit KachelZugang(QWidget* w) : QAccessibleWidget(w, QAccessible::NoRole) {}
+  QAccessible::State state() const override
+  {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.invisible = true;
+    s.focusable = false;
+    return s;
+  }
+  QString text(QAccessible::Text) const override { return {}; }
+};
+
+QAccessibleInterface* kachelZugang(const QString& klasse, QObject* objekt)
+{
+  if (klasse == QLatin1String("Ziffernkachel") && objekt != nullptr && objekt->isWidgetType())
+    return new KachelZugang(static_cast<QWidget*>(objekt));
+  return nullptr;
+}
+
 void nimmNurKacheln(QDragMoveEvent* ereignis)
 {
   if (!kachelAus(ereignis->mimeData()).isEmpty())
@@ -161,8 +184,11 @@ Ziffernkachel::Ziffernkachel(int ziffer, QWidget* eltern, double faktor)
   setCursor(Qt::OpenHandCursor);
   resize(std::max(static_cast<int>(std::lround(20 * faktor)), fontMetrics().horizontalAdvance(text()) + 8),
          static_cast<int>(std::lround(22 * faktor)));
-  setAccessibleName(QStringLiteral("Kachel %1").arg(ziffer));
-  setAccessibleDescription(QStringLiteral("Auf ein Ziffernfeld ziehen"));
+  static const bool verborgen = [] {
+    QAccessible::installFactory(kachelZugang);
+    return true;
+  }();
+  static_cast<void>(verborgen);
 }
 
 void Ziffernkachel::paintEvent(QPaintEvent*)

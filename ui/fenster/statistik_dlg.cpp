@@ -141,6 +141,7 @@ void Tdlg_statistik::baueWerte()
 void Tdlg_statistik::baueSpiele()
 {
   spiele_ = new QTableWidget(0, 6, this);
+  spiele_->setAccessibleName(QStringLiteral("Letzte Spiele"));
   spiele_->setObjectName(QStringLiteral("tab_spiele"));
   spiele_->setHorizontalHeaderLabels({QStringLiteral("Datum"), QStringLiteral("Spielart"), QStringLiteral("Ergebnis"),
                                       QStringLiteral("Zeilen"), QStringLiteral("Zeit"), QStringLiteral("Hilfe")});
