@@ -21,5 +21,12 @@ public:
   virtual QString oeffnenDatei(const QString& vorschlag) = 0;
   virtual QString speichernDatei(const QString& vorschlag) = 0;
   virtual void fehler(const QString& meldung) = 0;
+  // Something went wrong that the program worked round (it says how): a warning with its own
+  // title rather than an error.
+  virtual void warnung(const QString& titel, const QString& meldung)
+  {
+    static_cast<void>(titel);
+    fehler(meldung);
+  }
   virtual void information(const QString& meldung) = 0;
 };

@@ -244,14 +244,34 @@ Werte vorgaben()
   return Werte{{}, {}, {}, {}, Optionen{}, false};
 }
 
+// What happened, what the program does about it, and then the file (never in a title).
+QString lesefehler(const QString& datei, const QString& grund)
+{
+  return QStringLiteral("Die Einstellungen konnten nicht gelesen werden (%2). Knobelfux verwendet die "
+                        "Standardeinstellungen und lässt die Datei, wie sie ist.\nDatei: %1")
+      .arg(datei, grund);
+}
+
+QString wertfehler(const QString& schluessel, const QString& datei)
+{
+  return QStringLiteral("Die Einstellung „%1“ fehlt oder ist ungültig. Knobelfux verwendet dafür den "
+                        "Standardwert.\nDatei: %2")
+      .arg(schluessel, datei);
+}
+
+QString schreibfehler(const QString& datei)
+{
+  return QStringLiteral("Die Einstellungen konnten nicht gespeichert werden. Knobelfux spielt weiter; die "
+                        "Optionen gelten bis zum Beenden.\nDatei: %1")
+      .arg(datei);
+}
+
 Gelesen lese(QSettings& speicher)
 {
   Gelesen ergebnis{vorgaben(), {}};
   if (speicher.status() == QSettings::AccessError) {
     if (const auto grund = warumUnlesbar(speicher.fileName())) {
-      ergebnis.fehler = QStringLiteral("Die Einstellungsdatei %1 kann nicht gelesen werden (%2); "
-                                       "es gelten die Standardwerte.")
-                            .arg(dateiName(speicher), *grund);
+      ergebnis.fehler = lesefehler(dateiName(speicher), *grund);
       return ergebnis;
     }
   }
@@ -273,9 +293,7 @@ Gelesen lese(QSettings& speicher)
     if (zahl && imBereich(s, wert))
       gelesen[i] = wert;
     else if (ergebnis.fehler.isEmpty())
-      ergebnis.fehler = QStringLiteral("Die Einstellung ‚%1‘ in %2 fehlt oder ist ungültig; "
-                                       "der Standardwert wird verwendet.")
-                            .arg(name(s), dateiName(speicher));
+      ergebnis.fehler = wertfehler(name(s), dateiName(speicher));
   }
 
   Werte& w = ergebnis.werte;
@@ -295,9 +313,7 @@ Gelesen lese()
 {
   if (const auto grund = keineDatei(datei())) {
     Gelesen ergebnis{vorgaben(), {}};
-    ergebnis.fehler = QStringLiteral("Die Einstellungsdatei %1 kann nicht gelesen werden (%2); "
-                                     "es gelten die Standardwerte.")
-                          .arg(QDir::toNativeSeparators(datei()), *grund);
+    ergebnis.fehler = lesefehler(QDir::toNativeSeparators(datei()), *grund);
     return ergebnis;
   }
   return lese(*oeffne());
@@ -306,14 +322,13 @@ Gelesen lese()
 QString schreibe(const Werte& werte)
 {
   if (keineDatei(datei()))
-    return QStringLiteral("Die Einstellungen können nicht in %1 gespeichert werden.").arg(QDir::toNativeSeparators(datei()));
+    return schreibfehler(QDir::toNativeSeparators(datei()));
   return schreibe(*oeffne(), werte);
 }
 
 QString schreibe(QSettings& speicher, const Werte& werte)
 {
-  const QString fehler =
-      QStringLiteral("Die Einstellungen können nicht in %1 gespeichert werden.").arg(dateiName(speicher));
+  const QString fehler = schreibfehler(dateiName(speicher));
   if (!speicher.isWritable())
     return fehler;
 

@@ -179,11 +179,11 @@ TEST(Kommandozeile, ASignalDuringTheStartUpWarningEndsTheProgram)
   s.programm.start();
   QString fehler;
   const QDeadlineTimer frist(60000);
-  while (!frist.hasExpired() && !fehler.contains(QStringLiteral("Einstellungsdatei"))) {
+  while (!frist.hasExpired() && !fehler.contains(QStringLiteral("Einstellungen konnten nicht gelesen"))) {
     s.programm.waitForReadyRead(100);
     fehler += QString::fromUtf8(s.programm.readAllStandardError());
   }
-  ASSERT_TRUE(fehler.contains(QStringLiteral("Einstellungsdatei"))) << "the warning is shown";
+  ASSERT_TRUE(fehler.contains(QStringLiteral("Einstellungen konnten nicht gelesen"))) << "the warning is shown";
   s.programm.terminate();
   EXPECT_TRUE(s.programm.waitForFinished(5000)) << "SIGTERM ended it";
   EXPECT_EQ(s.programm.exitCode(), 0);

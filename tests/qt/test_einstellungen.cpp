@@ -39,8 +39,20 @@ QByteArray leseText(const QString& datei)
 
 QString ungueltig(const char* schluessel, const QString& datei)
 {
-  return QStringLiteral("Die Einstellung ‚%1‘ in %2 fehlt oder ist ungültig; der Standardwert wird verwendet.")
+  return QStringLiteral("Die Einstellung „%1“ fehlt oder ist ungültig. Knobelfux verwendet dafür den Standardwert.\nDatei: %2")
       .arg(QLatin1String(schluessel), datei);
+}
+
+QString nichtGelesen(const QString& datei, const QString& grund)
+{
+  return "Die Einstellungen konnten nicht gelesen werden (" + grund
+         + "). Knobelfux verwendet die Standardeinstellungen und lässt die Datei, wie sie ist.\nDatei: " + datei;
+}
+
+QString nichtGespeichert(const QString& datei)
+{
+  return "Die Einstellungen konnten nicht gespeichert werden. Knobelfux spielt weiter; die Optionen gelten bis "
+         "zum Beenden.\nDatei: " + datei;
 }
 
 // The user's configuration folder moved elsewhere for the life of the object.
@@ -194,11 +206,10 @@ TEST_F(Speicher, AFileThatCannotBeReadGivesDefaultsAndSaysSoOnce)
   ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("k.conf")));
   QSettings ordnerStattDatei(datei, e::format());
   auto g = e::lese(ordnerStattDatei);
-  EXPECT_EQ(g.fehler, "Die Einstellungsdatei " + datei
-                          + " kann nicht gelesen werden (ist ein Verzeichnis); es gelten die Standardwerte.");
+  EXPECT_EQ(g.fehler, nichtGelesen(datei, "ist ein Verzeichnis"));
   EXPECT_EQ(g.werte.optionen.spiele, 15);
   EXPECT_EQ(e::schreibe(ordnerStattDatei, e::vorgaben()),
-            "Die Einstellungen können nicht in " + datei + " gespeichert werden.");
+            nichtGespeichert(datei));
 
   if (geteuid() == 0)
     return;
@@ -207,8 +218,7 @@ TEST_F(Speicher, AFileThatCannotBeReadGivesDefaultsAndSaysSoOnce)
   ASSERT_TRUE(QFile::setPermissions(gesperrt, {}));
   QSettings unlesbar(gesperrt, e::format());
   g = e::lese(unlesbar);
-  EXPECT_EQ(g.fehler, "Die Einstellungsdatei " + gesperrt
-                          + " kann nicht gelesen werden (Zugriff verweigert); es gelten die Standardwerte.");
+  EXPECT_EQ(g.fehler, nichtGelesen(gesperrt, "Zugriff verweigert"));
   EXPECT_EQ(g.werte.optionen.spiele, 15);
 }
 
@@ -253,11 +263,10 @@ TEST(SpeicherPfad, AFolderOrAPipeInPlaceOfTheFileIsNeverOpened)
       ASSERT_TRUE(QDir().mkpath(e::datei()));
     const QString grund = pipe ? QStringLiteral("keine gewöhnliche Datei") : QStringLiteral("ist ein Verzeichnis");
     const auto g = e::lese();  // would wait for a writer if the pipe were opened
-    EXPECT_EQ(g.fehler, "Die Einstellungsdatei " + e::datei() + " kann nicht gelesen werden (" + grund
-                            + "); es gelten die Standardwerte.");
+    EXPECT_EQ(g.fehler, nichtGelesen(e::datei(), grund));
     EXPECT_EQ(g.werte.optionen, kf::Optionen{});
     EXPECT_EQ(e::schreibe(e::vorgaben()),
-              "Die Einstellungen können nicht in " + e::datei() + " gespeichert werden.");
+              nichtGespeichert(e::datei()));
     EXPECT_EQ(QFileInfo(e::datei()).isDir(), !pipe) << "left as it was";
   }
 }
@@ -271,7 +280,7 @@ TEST(SpeicherSchreiben, AnUnwritableStoreGivesTheErrorText)
   // A folder that cannot be made, because a file stands where it would be.
   QSettings speicher(ordner.filePath("datei/unter/k.conf"), e::format());
   EXPECT_EQ(e::schreibe(speicher, e::vorgaben()),
-            "Die Einstellungen können nicht in " + ordner.filePath("datei/unter/k.conf") + " gespeichert werden.");
+            nichtGespeichert(ordner.filePath("datei/unter/k.conf")));
 }
 
 class Schliessen : public MitFenster {};
@@ -331,7 +340,7 @@ TEST_F(Schliessen, AnUnwritableStoreIsReportedAndClosingGoesOn)
   anderswo.reset();
   EXPECT_TRUE(geschlossen);
   EXPECT_EQ(frage->fehlerMeldungen,
-            std::vector<QString>{"Die Einstellungen können nicht in " + datei + " gespeichert werden."});
+            std::vector<QString>{nichtGespeichert(datei)});
   EXPECT_EQ(frage->fragen.size(), 1u) << "the save question still comes";
 }
 
@@ -419,13 +428,12 @@ TEST_F(MitOrdnerStattEinstellungsdatei, StartsWithDefaultsAndSaysSoAtStartAndAtC
 {
   fenster->nachDemStart({});
   EXPECT_EQ(frage->fehlerMeldungen,
-            std::vector<QString>{"Die Einstellungsdatei " + datei
-                                 + " kann nicht gelesen werden (ist ein Verzeichnis); es gelten die Standardwerte."});
+            std::vector<QString>{nichtGelesen(datei, "ist ein Verzeichnis")});
   EXPECT_EQ(z().spiel().spiele, 15);
   z().stelleAuf([&](kf::Spiel& s) { s.offen = false; });
   EXPECT_TRUE(fenster->close());
   ASSERT_EQ(frage->fehlerMeldungen.size(), 2u);
-  EXPECT_EQ(frage->fehlerMeldungen[1], "Die Einstellungen können nicht in " + datei + " gespeichert werden.");
+  EXPECT_EQ(frage->fehlerMeldungen[1], nichtGespeichert(datei));
 }
 
 class Optionen : public MitFenster {

@@ -396,6 +396,6 @@ void Tfrm_main::schreibeEinstellungen(bool leise)
   if (leise || einstellungsFehlerGezeigt_)
     qWarning().noquote() << fehler;
   else
-    frage_->fehler(fehler);
+    frage_->warnung(QStringLiteral("Einstellungen"), fehler);
   einstellungsFehlerGezeigt_ = einstellungsFehlerGezeigt_ || !leise;
 }

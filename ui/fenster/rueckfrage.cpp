@@ -118,6 +118,12 @@ void QtRueckfrage::fehler(const QString& meldung)
   zeigeFehler(fenster_, meldung);
 }
 
+void QtRueckfrage::warnung(const QString& titel, const QString& meldung)
+{
+  qWarning().noquote() << meldung;
+  zeigeBox(fenster_, QMessageBox::Warning, titel, meldung, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok);
+}
+
 void QtRueckfrage::information(const QString& meldung)
 {
   zeigeBox(fenster_, QMessageBox::Information, QStringLiteral("Information"), meldung, QMessageBox::Ok,

@@ -45,6 +45,7 @@ public:
   int modal(QDialog& dialog) override;
   QString exportDatei(const QString& vorschlag) override;
   void fehler(const QString& meldung) override;
+  void warnung(const QString& titel, const QString& meldung) override;
   void information(const QString& meldung) override;
 
   // The open and the save dialog: made on first use, not at start-up, and kept, so each

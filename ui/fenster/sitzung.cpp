@@ -32,7 +32,7 @@ void Sitzung::nachDemStart(const Startwunsch& wunsch, const QString& einstellung
   // What could not be read of the settings, now that the window is up and a signal can end
   // the program as at any other time.
   if (!einstellungsFehler.isEmpty())
-    frage_.fehler(einstellungsFehler);
+    frage_.warnung(QStringLiteral("Einstellungen"), einstellungsFehler);
   if (beendet_)
     return;
   geschuetzt([this] {
