@@ -549,9 +549,15 @@ TEST_F(Optionen, TabAndBacktabStopOnEachGroupsChosenItem)
   }
   EXPECT_TRUE(fehlgriffe.empty()) << fehlgriffe.front().toStdString();
 
-  // The arrow keys still choose within a group, and the stop moves with them.
+  // The groups come in the order they stand, then the buttons; the arrow keys still choose
+  // within a group, and the stop moves with them.
   Tdlg_optionen* dlg = z().optionen();
   amDialog("dlg_optionen", [&](QDialog&) {
+    for (const Qt::Key taste : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab})
+      QTest::keyClick(QApplication::focusWidget(), taste);
+    EXPECT_EQ(QApplication::focusWidget()->parentWidget(), dlg->rgr_gleich) << "Doppelte Ziffern before the buttons";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dlg->btn_ok);
     for (const Qt::Key taste : {Qt::Key_Backtab, Qt::Key_Down, Qt::Key_Tab, Qt::Key_Backtab})
       QTest::keyClick(QApplication::focusWidget(), taste);
     EXPECT_EQ(QApplication::focusWidget(), dlg->rgr_gleich->knopf(1));

@@ -108,11 +108,12 @@ Tdlg_optionen::Tdlg_optionen(QWidget* eltern)
   btn_cancel = k.abbrechen;
   btn_help = k.hilfe;
 
-  // Tab order: rows, digits, clock, OK, cancel, help, then repeated digits.
+  // Tab order: the groups as they stand (rows, digits, clock, repeated digits), then OK,
+  // cancel and help.
   QWidget* reihe[] = {rgr_spiele->knopf(0), rgr_spiele->knopf(1), rgr_zahlen->knopf(0),
                       rgr_zahlen->knopf(1), rgr_zeit->knopf(0),   rgr_zeit->knopf(1),
-                      btn_ok,               btn_cancel,           btn_help,
-                      rgr_gleich->knopf(0), rgr_gleich->knopf(1)};
+                      rgr_gleich->knopf(0), rgr_gleich->knopf(1), btn_ok,
+                      btn_cancel,           btn_help};
   for (std::size_t i = 0; i + 1 < std::size(reihe); ++i)
     setTabOrder(reihe[i], reihe[i + 1]);
 }
