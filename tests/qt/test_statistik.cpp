@@ -22,6 +22,8 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QHeaderView>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -425,6 +427,36 @@ TEST(Rueckblick, ClosedByEscapeWhileTheSolverCounts)
   // A result a job posted to the window before it went would arrive now.
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents();
+}
+
+// A larger UI font: the window grows to its columns instead of cutting the table.
+TEST(Rueckblick, ALargerFontGrowsTheWindowInsteadOfCuttingTheTable)
+{
+  kf::statistik::Eintrag e;
+  e.optionen = kf::Optionen{}.ohneUhr();
+  e.ergebnis = kf::statistik::Ergebnis::gewonnen;
+  e.geheim = {1, 2, 3, 4, 5, 6};
+  for (const kf::Ziffern& tipp : {kf::Ziffern{0, 1, 2, 3, 4, 5}, kf::Ziffern{1, 2, 3, 4, 5, 6}})
+    e.zeilen.push_back({tipp, kf::bewerte(kf::packe(tipp, 6), kf::packe(e.geheim, 6))});
+  const QFont vorher = QApplication::font();
+  QFont gross = vorher;
+  gross.setPointSizeF(vorher.pointSizeF() * 1.6);
+  QApplication::setFont(gross);
+  {
+    Tdlg_rueckblick dlg(e);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.istAusgewertet(); }, 10000));
+    QApplication::processEvents();
+    auto* tabelle = dlg.findChild<QTableWidget*>(QStringLiteral("tab_zeilen"));
+    ASSERT_NE(tabelle, nullptr);
+    // Every column in sight, or the window as wide as the screen lets it be.
+    const int bildschirm = dlg.screen()->availableGeometry().width();
+    EXPECT_TRUE(tabelle->horizontalHeader()->length() <= tabelle->viewport()->width() || dlg.width() >= bildschirm - 40)
+        << tabelle->horizontalHeader()->length() << " in " << tabelle->viewport()->width() << ", window "
+        << dlg.width() << " of " << bildschirm;
+  }
+  QApplication::setFont(vorher);
 }
 
 TEST_F(StatistikFenster, RueckblickOfTheLastFinishedGame)

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -124,6 +126,7 @@ Tdlg_rueckblick::Tdlg_rueckblick(const kf::statistik::Eintrag& eintrag, QWidget*
   spalte->addWidget(urteil_);
   spalte->addWidget(knoepfe);
   resize(760, 250 + (fontMetrics().height() + 6) * std::min(tabelle_->rowCount(), 15));
+  passeBreiteAn();
   offen_ = tabelle_->rowCount();
   urteil_->setText(QStringLiteral("Der Rückblick wird ausgewertet …"));
 
@@ -154,6 +157,7 @@ void Tdlg_rueckblick::zeigeAuswertung(kf::Rueckblick r)
   ausgewertet_ = true;
   faerbe();
   tabelle_->resizeColumnsToContents();
+  passeBreiteAn();
   zeigeUrteil();
   Q_EMIT ausgewertet();
   // The solver's counts, the first row first (the verdict names it).
@@ -200,6 +204,17 @@ void Tdlg_rueckblick::changeEvent(QEvent* ereignis)
 }
 
 Tdlg_rueckblick::~Tdlg_rueckblick() = default;
+
+void Tdlg_rueckblick::passeBreiteAn()
+{
+  const QMargins rand = layout() != nullptr ? layout()->contentsMargins() : QMargins();
+  int breite = tabelle_->horizontalHeader()->length() + 2 * tabelle_->frameWidth()
+               + tabelle_->verticalScrollBar()->sizeHint().width() + rand.left() + rand.right();
+  if (const QScreen* bildschirm = screen())
+    breite = std::min(breite, bildschirm->availableGeometry().width() - 40);
+  if (breite > width())
+    resize(breite, height());
+}
 
 void Tdlg_rueckblick::zeigeLoeser(int zeile, int zuege)
 {

@@ -45,6 +45,8 @@ private:
   void rechneAb(std::size_t ab);
   void zeigeLoeser(int zeile, int zuege);
   void zeigeUrteil();
+  // As wide as the table's columns need (with a larger font too), within the screen.
+  void passeBreiteAn();
 
   kf::statistik::Eintrag eintrag_;
   kf::Rueckblick rueckblick_;
