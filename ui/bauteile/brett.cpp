@@ -18,6 +18,8 @@ namespace {
 // The design's pixel table: the board at size 1.
 constexpr int kBreite = 473;
 constexpr int kHoehe = 12 + 28 * 14 + 21 + 12;
+// The least the board is drawn at, of its designed size: its digits still read there.
+constexpr double kKleinsterFaktor = 0.8;
 constexpr int kFeldLinks[kf::kSpalten] = {72, 104, 136, 168, 200, 232, 312, 408};
 constexpr int kFeldBreite = 30;
 constexpr int kFeldHoehe = 21;
@@ -85,8 +87,10 @@ BrettPanel::BrettPanel(QWidget* eltern) : QFrame(eltern)
                              fm.horizontalAdvance(QStringLiteral("richtig")) / 39.0,
                              (fm.height() + 6.0) / 21.0});
   faktor_ = schriftFaktor_;
-  // Smaller than the design only so far that everything still reads.
-  setMinimumSize(static_cast<int>(kBreite * schriftFaktor_ * 0.6), static_cast<int>(kHoehe * schriftFaktor_ * 0.6));
+  // Smaller than the design only so far that everything still reads: at 0.6 of it the
+  // digits were 6 pixels high.
+  setMinimumSize(static_cast<int>(kBreite * schriftFaktor_ * kKleinsterFaktor),
+                 static_cast<int>(kHoehe * schriftFaktor_ * kKleinsterFaktor));
   ordne();
   faerbe();
 }
