@@ -43,11 +43,26 @@ protected:
   // The day's game, after the question for the game on the board.
   void spielDesTages()
   {
-    if (partie().spiel().offen)
+    if (partie().spiel().offen && partie().spiel().zeile > 0)
       frage->antworten.push_back(false);
     aktion("act_tagesspiel")->trigger();
   }
 };
+
+// An untouched board holds nothing to keep: the day's game takes its place without a
+// question; with a row played the question comes.
+TEST_F(Tagesspiel, OnlyABoardWithRowsIsAskedAbout)
+{
+  ASSERT_EQ(partie().spiel().zeile, 0u);
+  aktion("act_tagesspiel")->trigger();
+  EXPECT_TRUE(frage->fragen.empty());
+  EXPECT_EQ(partie().herkunft().woher, kf::Herkunft::Woher::tag);
+  partie().rate({1, 2, 3, 4, 5, 6});
+  frage->antworten.push_back(Antwort::abbrechen);
+  aktion("act_tagesspiel")->trigger();
+  EXPECT_EQ(frage->fragen.size(), 1u);
+  EXPECT_EQ(partie().spiel().zeile, 1u) << "Cancel keeps the game";
+}
 
 TEST_F(Tagesspiel, TheCommandsSitOnTheDateiTabAndInTheDateiMenu)
 {
