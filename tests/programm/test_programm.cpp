@@ -91,7 +91,7 @@ TEST_F(Programm, AFileSizeLimitIsReportedInsteadOfKillingIt)
   ASSERT_TRUE(programm.waitForStarted());
   ASSERT_TRUE(faengtBeenden());
   ::kill(static_cast<pid_t>(programm.processId()), SIGTERM);
-  EXPECT_TRUE(wartetAuf(QStringLiteral("Die Einstellungen können nicht"))) << fehlerausgabe.toStdString();
+  EXPECT_TRUE(wartetAuf(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden"))) << fehlerausgabe.toStdString();
   ASSERT_TRUE(programm.state() == QProcess::NotRunning || programm.waitForFinished(10000));
   EXPECT_EQ(programm.exitStatus(), QProcess::NormalExit) << "killed by a signal";
   EXPECT_EQ(programm.exitCode(), 0);
@@ -115,7 +115,7 @@ TEST_F(Programm, APipeInPlaceOfTheSettingsFileNeverBlocksTheStart)
   ASSERT_EQ(::mkfifo(QFile::encodeName(datei).constData(), 0600), 0);
   programm.start();
   ASSERT_TRUE(programm.waitForStarted());
-  EXPECT_TRUE(wartetAuf(QStringLiteral("(keine gewöhnliche Datei); es gelten die Standardwerte."), 30))
+  EXPECT_TRUE(wartetAuf(QStringLiteral("(keine gewöhnliche Datei). Knobelfux verwendet die Standardeinstellungen"), 30))
       << fehlerausgabe.toStdString();
   EXPECT_EQ(programm.state(), QProcess::Running);
 }
