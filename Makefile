@@ -27,13 +27,10 @@ run: setup
 test-default: build
 	ctest --preset default
 
-# Every test under the sanitizers but two that take a minute there and check no memory of
-# their own: the build of the rules without Qt (a compile) and the six-digit book sample
-# (its code runs under the sanitizers in the four-digit cases).
 test-asan: setup
 	@$(call CONFIGURE,asan)
 	cmake --build --preset asan
-	ctest --preset asan -E '^(game_builds_without_qt|Eroeffnungsbuch\.SixDigitSampleEndsOnTheBoard)$$'
+	ctest --preset asan
 
 # The saved-game reader, the settings file reader and the statistics' reading under
 # libFuzzer, FUZZ_SECONDS in all (a third each): no crash, hang or leak.
