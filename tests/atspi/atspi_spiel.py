@@ -403,6 +403,16 @@ def spiele(programm, prozesse, ordner):
 
     lauscher = Atspi.EventListener.new(text_geaendert)
     lauscher.register("object:text-changed")
+    namen = []
+
+    def name_geaendert(ereignis):
+        try:
+            namen.append((ereignis.source.name or "", ereignis.source.getRoleName()))
+        except Exception:
+            namen.append(("?", "?"))
+
+    namenslauscher = Atspi.EventListener.new(name_geaendert)
+    namenslauscher.register("object:property-change:accessible-name")
     subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+a"], env=umgebung, check=True, timeout=10)
     dialog = warte("the guess dialog again", lambda: fenster(app, pyatspi.ROLE_DIALOG, "Spiel eingeben"), 15)
     felder = [eines(baum(dialog), pyatspi.ROLE_SPIN_BUTTON, f"Ziffer {i}", "the guess dialog") for i in range(1, 7)]
@@ -412,6 +422,13 @@ def spiele(programm, prozesse, ordner):
     warte("row 1 to read the second guess", lambda: text(zellen["Spiel 1, Ziffer 6"]) == ZWEITER[-1], 10)
     warte("the focus on 'Spiel 1, richtig'", lambda: hat(zellen["Spiel 1, richtig"], pyatspi.STATE_FOCUSED), 10)
     lauscher.deregister("object:text-changed")
+    namenslauscher.deregister("object:property-change:accessible-name")
+    # The second guess repeats the first: the Ziffernübersicht is as it was, and none of its
+    # 70 cells may say otherwise (they did, all of them, with every row).
+    laut = [n for n, _ in namen if n.startswith(("Stelle ", "Anzahl"))]
+    if laut:
+        raise Fehlschlag(f"{len(laut)} cells of the Ziffernübersicht were renamed to what they were: {laut[:3]}")
+    print(f"second guess: {len(namen)} names changed ({', '.join(sorted({r for _, r in namen}))})")
     andere = sorted(n for n in geaendert if not n.startswith("Spiel 1,"))
     if andere or not any(n.startswith("Spiel 1,") for n in geaendert):
         raise Fehlschlag(f"the second guess sent these cells again: {andere}; of row 1: "

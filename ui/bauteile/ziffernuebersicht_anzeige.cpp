@@ -15,6 +15,18 @@
 
 namespace {
 
+// A cell's text, tooltip and name, each only if it changed: every change is an event a
+// screen reader hears, and a row played changes few cells of the overview.
+void setzeWenigerLaut(QLabel* zelle, const QString& text, const QString& hinweis, const QString& name)
+{
+  if (zelle->text() != text)
+    zelle->setText(text);
+  if (zelle->toolTip() != hinweis)
+    zelle->setToolTip(hinweis);
+  if (zelle->accessibleName() != name)
+    zelle->setAccessibleName(name);
+}
+
 constexpr int kZeileKopf = 0;    // grid row of the digit headers
 constexpr int kZeileAnzahl = 8;  // after the headers, six places and a line
 
@@ -229,9 +241,7 @@ void ZiffernuebersichtAnzeige::zeige(const kf::Ziffernuebersicht& uebersicht)
                                      : u_.sicher(s) ? QStringLiteral("sicher")
                                                     : QStringLiteral("möglich"));
       // The digit itself where it can stand, a dot where it cannot: not colour alone.
-      z->setText(moeglich ? QString::number(d) : QStringLiteral("·"));
-      z->setToolTip(satz);
-      z->setAccessibleName(satz);
+      setzeWenigerLaut(z, moeglich ? QString::number(d) : QStringLiteral("·"), satz, satz);
     }
   }
   for (int d = 0; d < kf::kZiffernwerte; ++d) {
@@ -239,9 +249,8 @@ void ZiffernuebersichtAnzeige::zeige(const kf::Ziffernuebersicht& uebersicht)
     QLabel* a = anzahl(d);
     const QString satz = keine ? QStringLiteral("Keine Zahl passt zu allen Zeilen")
                                : anzahlSatz(d, u_.mindestens[i], u_.hoechstens[i]);
-    a->setText(keine ? QStringLiteral("–") : anzahlText(u_.mindestens[i], u_.hoechstens[i]));
-    a->setToolTip(satz);
-    a->setAccessibleName(QStringLiteral("Anzahl: ") + satz);
+    setzeWenigerLaut(a, keine ? QStringLiteral("–") : anzahlText(u_.mindestens[i], u_.hoechstens[i]), satz,
+                     QStringLiteral("Anzahl: ") + satz);
   }
   faerbe();
 }
