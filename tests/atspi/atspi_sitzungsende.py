@@ -18,16 +18,15 @@ Usage: atspi_sitzungsende.py PROGRAM
 """
 
 import os
-import shutil
 import signal
 import sqlite3
 import subprocess
 import sys
-import tempfile
 import time
 
 import atspi_spiel
-from atspi_spiel import Atspi, Fehlschlag, Prozesse, baum, benoetigt, fenster, hat, pyatspi, schritt, warte
+from atspi_spiel import (Fehlschlag, aktiv, baum, endmeldung, fenster, fuehre_aus, hat, pyatspi, schritt,
+                         spiele_mit_tipps, taste, warte)
 from atspi_wiederherstellung import frage, hauptfenster, richte_ein, starte
 
 atspi_spiel.GESAMTFRIST = 110.0
@@ -71,40 +70,12 @@ def prozess_kinder(pid):
     return kinder
 
 
-def taste(umgebung, *tasten):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", *tasten], env=umgebung, check=True, timeout=10)
 
 
-def aktiv(app):
-    w = hauptfenster(app)
-    return w if w is not None and hat(w, pyatspi.STATE_ACTIVE) else None
 
 
-def endmeldung(app):
-    app.clear_cache()
-    for w in app:
-        if w is not None and w.name == "Information" and hat(w, pyatspi.STATE_SHOWING):
-            return w
-    return None
 
 
-def spiele_mit_tipps(app, umgebung, zeilen=None):
-    """Ctrl+T and Enter until the game is won (or `zeilen` rows are played)."""
-    gespielt = 0
-    while zeilen is None or gespielt < zeilen:
-        warte("the main window, active", lambda: aktiv(app), 15)
-        taste(umgebung, "ctrl+t")
-        dialog = warte("the guess dialog with the Tipp", lambda: fenster(app, pyatspi.ROLE_DIALOG, "Spiel eingeben"), 15)
-        warte("the guess dialog to have the keyboard", lambda: hat(dialog, pyatspi.STATE_ACTIVE), 10)
-        taste(umgebung, "Return")
-        gespielt += 1
-        warte("the row to be played", lambda: fenster(app, pyatspi.ROLE_DIALOG, "Spiel eingeben") is None
-              or endmeldung(app), 10)
-        if endmeldung(app):
-            return gespielt
-        if gespielt > 12:
-            raise Fehlschlag("no win within the board's rows")
-    return gespielt
 
 
 def keine_frage(app, sekunden=3.0):
@@ -210,27 +181,7 @@ def pruefe(programm, prozesse, ordner):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print("usage: atspi_sitzungsende.py PROGRAM", file=sys.stderr)
-        return 2
-    programm = sys.argv[1]
-    ordner = tempfile.mkdtemp(prefix="knobelfux-sitzung-")
-    prozesse = Prozesse(ordner)
-    try:
-        benoetigt()
-        if not os.access(programm, os.X_OK):
-            raise Fehlschlag(f"no program at {programm}")
-        pruefe(programm, prozesse, ordner)
-        return 0
-    except Fehlschlag as e:
-        print(f"FAILED: {e}", file=sys.stderr)
-        prozesse.beende()
-        if protokolle := prozesse.protokolle():
-            print(protokolle, file=sys.stderr)
-        return 1
-    finally:
-        prozesse.beende()
-        shutil.rmtree(ordner, ignore_errors=True)
+    return fuehre_aus(pruefe, "knobelfux-sitzung-")
 
 
 if __name__ == "__main__":

@@ -257,6 +257,72 @@ def fenster(app, rolle, titel):
     return None
 
 
+def aktiv(app):
+    """The main window, if it is shown and has the keyboard."""
+    w = fenster(app, pyatspi.ROLE_FRAME, "Knobelfux")
+    return w if w is not None and hat(w, pyatspi.STATE_ACTIVE) else None
+
+
+def taste(umgebung, *tasten):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *tasten], env=umgebung, check=True, timeout=10)
+
+
+def endmeldung(app):
+    """The message at a game's end ("Information"), while it is shown."""
+    app.clear_cache()
+    for w in app:
+        if w is not None and w.name == "Information" and hat(w, pyatspi.STATE_SHOWING):
+            return w
+    return None
+
+
+def spiele_mit_tipps(app, umgebung, zeilen=None):
+    """Ctrl+T and Enter until the game is won (or `zeilen` rows are played); the rows played."""
+    gespielt = 0
+    while zeilen is None or gespielt < zeilen:
+        warte("the main window, active", lambda: aktiv(app), 15)
+        taste(umgebung, "ctrl+t")
+        dialog = warte("the guess dialog with the Tipp", lambda: fenster(app, pyatspi.ROLE_DIALOG, "Spiel eingeben"), 15)
+        warte("the guess dialog to have the keyboard", lambda: hat(dialog, pyatspi.STATE_ACTIVE), 10)
+        taste(umgebung, "Return")
+        gespielt += 1
+        warte("the row to be played", lambda: fenster(app, pyatspi.ROLE_DIALOG, "Spiel eingeben") is None
+              or endmeldung(app), 10)
+        if endmeldung(app):
+            return gespielt
+        if gespielt > 12:
+            raise Fehlschlag("no win within the board's rows")
+    return gespielt
+
+
+def fuehre_aus(pruefe, praefix):
+    """The scripts' main(): pruefe(programm, prozesse, ordner) in a folder of its own, every
+    process ended after it, their logs shown when it fails."""
+    if len(sys.argv) != 2:
+        print(f"usage: {os.path.basename(sys.argv[0])} PROGRAM", file=sys.stderr)
+        return 2
+    programm = sys.argv[1]
+    ordner = tempfile.mkdtemp(prefix=praefix)
+    prozesse = Prozesse(ordner)
+    try:
+        benoetigt()
+        if not os.access(programm, os.X_OK):
+            raise Fehlschlag(f"no program at {programm}")
+        pruefe(programm, prozesse, ordner)
+        return 0
+    except Fehlschlag as e:
+        print(f"FAILED: {e}", file=sys.stderr)
+        if not prozesse.lebt("knobelfux") and prozesse.liste:
+            print("(the program is no longer running)", file=sys.stderr)
+        prozesse.beende()
+        if protokolle := prozesse.protokolle():
+            print(protokolle, file=sys.stderr)
+        return 1
+    finally:
+        prozesse.beende()
+        shutil.rmtree(ordner, ignore_errors=True)
+
+
 def spiele(programm, prozesse, ordner):
     anzeige = starte_xvfb(prozesse)
     umgebung = dict(os.environ, DISPLAY=anzeige, HOME=ordner)
@@ -289,11 +355,7 @@ def spiele(programm, prozesse, ordner):
     prozesse.starte("knobelfux", [programm], env=dict(umgebung, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                                                        QT_QPA_PLATFORM="xcb"))
     app = warte("the application 'Knobelfux' on the accessibility bus", programm_im_baum, 25)
-    def hauptfenster_aktiv():
-        w = fenster(app, pyatspi.ROLE_FRAME, "Knobelfux")
-        return w if w is not None and hat(w, pyatspi.STATE_ACTIVE) else None
-
-    haupt = warte("the main window 'Knobelfux', shown and active", hauptfenster_aktiv, 20)
+    haupt = warte("the main window 'Knobelfux', shown and active", lambda: aktiv(app), 20)
 
     # Every board cell: eight per row, with its name and an (empty) text.
     schritt("main window found")
@@ -467,49 +529,17 @@ def spiele(programm, prozesse, ordner):
 
     # On to the end by Tipps (Ctrl+T, then Enter in the dialog it opens): a win within the
     # board's 15 rows, and its message.
-    for zeile in range(5, 15):
-        subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+t"], env=umgebung, check=True, timeout=10)
-        dialog = warte("the guess dialog with the Tipp",
-                       lambda: fenster(app, pyatspi.ROLE_DIALOG, "Spiel eingeben"), 20)
-        subprocess.run(["xdotool", "key", "Return"], env=umgebung, check=True, timeout=10)
-        warte("the guess dialog to close", lambda: fenster(app, pyatspi.ROLE_DIALOG, "Spiel eingeben") is None, 10)
-        richtig = warte(f"row {zeile}'s score", lambda: text(zellen[f"Spiel {zeile}, richtig"]), 10)
-        if richtig == "6":
-            break
-    else:
-        raise Fehlschlag("no win in 15 rows with the Tipps")
-    meldung = warte("the end message", lambda: next(
-        (w for w in app if w is not None and w.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
-         and hat(w, pyatspi.STATE_SHOWING) and "erraten" in " ".join(n for _, _, n in baum(w))), None), 10)
-    subprocess.run(["xdotool", "key", "Return"], env=umgebung, check=True, timeout=10)
+    zeilen = 5 + spiele_mit_tipps(app, umgebung)
+    meldung = warte("the end message", lambda: endmeldung(app), 10)
+    if "erraten" not in " ".join(n for _, _, n in baum(meldung)):
+        raise Fehlschlag(f"the end message does not say the digits were found: {[n for _, _, n in baum(meldung)]}")
+    taste(umgebung, "Return")
     warte("the end message to close", lambda: not hat(meldung, pyatspi.STATE_SHOWING), 10)
-    schritt(f"won in row {zeile} by the Tipps; the message said so")
+    schritt(f"won in {zeilen} rows by the Tipps; the message said so")
 
 
 def main():
-    if len(sys.argv) != 2:
-        print("usage: atspi_spiel.py PROGRAM", file=sys.stderr)
-        return 2
-    programm = sys.argv[1]
-    ordner = tempfile.mkdtemp(prefix="knobelfux-atspi-")
-    prozesse = Prozesse(ordner)
-    try:
-        benoetigt()
-        if not os.access(programm, os.X_OK):
-            raise Fehlschlag(f"no program at {programm}")
-        spiele(programm, prozesse, ordner)
-        return 0
-    except Fehlschlag as e:
-        print(f"FAILED: {e}", file=sys.stderr)
-        if not prozesse.lebt("knobelfux") and prozesse.liste:
-            print("(the program is no longer running)", file=sys.stderr)
-        prozesse.beende()
-        if protokolle := prozesse.protokolle():
-            print(protokolle, file=sys.stderr)
-        return 1
-    finally:
-        prozesse.beende()
-        shutil.rmtree(ordner, ignore_errors=True)
+    return fuehre_aus(spiele, "knobelfux-atspi-")
 
 
 if __name__ == "__main__":

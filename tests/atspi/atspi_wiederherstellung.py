@@ -10,14 +10,12 @@ the game back once more. Usage: atspi_wiederherstellung.py PROGRAM
 """
 
 import os
-import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 
-from atspi_spiel import (Atspi, Fehlschlag, Prozesse, a11y_bus_bereit, baum, benoetigt, druecke, eines,
+from atspi_spiel import (Atspi, Fehlschlag, a11y_bus_bereit, baum, druecke, eines, fuehre_aus,
                          fenster, hat, programm_im_baum, pyatspi, schritt, starte_xvfb, text, warte)
 
 ZUEGE = ["111111", "222222", "333333"]
@@ -149,27 +147,7 @@ def pruefe(programm, prozesse, ordner):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print("usage: atspi_wiederherstellung.py PROGRAM", file=sys.stderr)
-        return 2
-    programm = sys.argv[1]
-    ordner = tempfile.mkdtemp(prefix="knobelfux-sicherung-")
-    prozesse = Prozesse(ordner)
-    try:
-        benoetigt()
-        if not os.access(programm, os.X_OK):
-            raise Fehlschlag(f"no program at {programm}")
-        pruefe(programm, prozesse, ordner)
-        return 0
-    except Fehlschlag as e:
-        print(f"FAILED: {e}", file=sys.stderr)
-        prozesse.beende()
-        if protokolle := prozesse.protokolle():
-            print(protokolle, file=sys.stderr)
-        return 1
-    finally:
-        prozesse.beende()
-        shutil.rmtree(ordner, ignore_errors=True)
+    return fuehre_aus(pruefe, "knobelfux-sicherung-")
 
 
 if __name__ == "__main__":
