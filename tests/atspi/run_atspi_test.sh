@@ -21,6 +21,8 @@ unset AT_SPI_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY SESSION_MANAGER
 # AT-SPI bus launcher and the program all end with it.
 skript=${2:-atspi_spiel.py}
 frist=${3:-60}
+# Python keeps no compiled copies beside the scripts: the source tree stays as it is.
+export PYTHONDONTWRITEBYTECODE=1
 timeout --kill-after=5 "$frist" dbus-run-session -- /usr/bin/python3 "$hier/$skript" "$1"
 status=$?
 if [ $status -eq 124 ] || [ $status -eq 137 ]; then
