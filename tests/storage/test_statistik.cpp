@@ -123,6 +123,20 @@ protected:
     EXPECT_TRUE(db.open());
     return QSqlQuery(db);
   }
+  // The store's games table made anew without column types and NOT NULL; a fresh plain
+  // connection on it.
+  QSqlQuery ohneTypen()
+  {
+    QSqlQuery q = roh(pfad());
+    EXPECT_TRUE(q.exec("PRAGMA writable_schema = ON"));
+    EXPECT_TRUE(q.exec("UPDATE sqlite_master SET sql = 'CREATE TABLE spiel (id INTEGER PRIMARY KEY, ende, ziffern,"
+                       " spiele, doppelt, ergebnis, zeilen, sekunden, hilfen, tipps, mit_hilfe, geheim, verlauf, tag,"
+                       " nummer, uebung DEFAULT 0, kennung)' WHERE name = 'spiel'"));
+    EXPECT_TRUE(q.exec("PRAGMA writable_schema = OFF"));
+    q = QSqlQuery();
+    TearDown();
+    return roh(pfad());
+  }
   void TearDown() override
   {
     if (QSqlDatabase::contains(QStringLiteral("roh"))) {
@@ -706,16 +720,9 @@ TEST_F(StatistikTest, HostileRecordsAreLeftOutOfEverythingAndCounted)
       {"more rows than the board", "100, 4, 12, 1, 1, 13, 60, 0, 0, 0, '1234', '" + QString("5678-00;").repeated(13) + "'"},
       {"nothing at all", "NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL"},
   };
-  QSqlQuery q = roh(pfad());
   // The same columns without their types and NOT NULL, as a damaged or doctored file could
   // have them: then SQLite keeps whatever it is given.
-  ASSERT_TRUE(q.exec("PRAGMA writable_schema = ON"));
-  ASSERT_TRUE(q.exec("UPDATE sqlite_master SET sql = 'CREATE TABLE spiel (id INTEGER PRIMARY KEY, ende, ziffern, spiele,"
-                     " doppelt, ergebnis, zeilen, sekunden, hilfen, tipps, mit_hilfe, geheim, verlauf, tag, nummer,"
-                     " uebung DEFAULT 0, kennung)' WHERE name = 'spiel'"));
-  ASSERT_TRUE(q.exec("PRAGMA writable_schema = OFF"));
-  TearDown();
-  q = roh(pfad());
+  QSqlQuery q = ohneTypen();
   for (const Zeile& z : zeilen)
     ASSERT_TRUE(q.exec("INSERT INTO spiel (ende, ziffern, spiele, doppelt, ergebnis, zeilen, sekunden, hilfen, tipps,"
                        " mit_hilfe, geheim, verlauf) VALUES (" + z.werte + ")"))
@@ -1013,14 +1020,7 @@ TEST_F(StatistikTest, TheStoreAndTheProgramJudgeEveryRecordAlike)
   }
   // The same columns without their types and NOT NULL, as a doctored file could have them:
   // then SQLite keeps whatever it is given.
-  QSqlQuery q = roh(pfad());
-  ASSERT_TRUE(q.exec("PRAGMA writable_schema = ON"));
-  ASSERT_TRUE(q.exec("UPDATE sqlite_master SET sql = 'CREATE TABLE spiel (id INTEGER PRIMARY KEY, ende, ziffern, spiele,"
-                     " doppelt, ergebnis, zeilen, sekunden, hilfen, tipps, mit_hilfe, geheim, verlauf, tag, nummer,"
-                     " uebung DEFAULT 0, kennung)' WHERE name = 'spiel'"));
-  ASSERT_TRUE(q.exec("PRAGMA writable_schema = OFF"));
-  TearDown();
-  q = roh(pfad());
+  QSqlQuery q = ohneTypen();
   // The same awkward identity in many records: one a store of ours would never hold twice.
   ASSERT_TRUE(q.exec("DROP INDEX spiel_kennung"));
   const QString spalten = QStringLiteral("ende, ziffern, spiele, doppelt, ergebnis, zeilen, sekunden, hilfen, tipps, "
